@@ -1,0 +1,165 @@
+#include "app/Grid.h"
+
+#include <algorithm>
+
+namespace rz {
+
+namespace {
+const std::string kEmpty;
+}
+
+void Grid::Resize(int rows, int cols) {
+  rows = std::max(rows, 0);
+  cols = std::max(cols, 0);
+  if (rows == rows_ && cols == cols_) return;
+  std::vector<std::string> cells(static_cast<size_t>(rows) * cols);
+  std::vector<Color> back(cells.size(), kDefaultColor), fore(cells.size(), kDefaultColor);
+  std::vector<int> align(cells.size(), 0);
+  for (int r = 0; r < std::min(rows, rows_); ++r) {
+    for (int c = 0; c < std::min(cols, cols_); ++c) {
+      size_t to = static_cast<size_t>(r) * cols + c;
+      cells[to] = std::move(cells_[Index(r, c)]);
+      back[to] = backColors_[Index(r, c)];
+      fore[to] = foreColors_[Index(r, c)];
+      align[to] = cellAlignments_[Index(r, c)];
+    }
+  }
+  cells_ = std::move(cells);
+  backColors_ = std::move(back);
+  foreColors_ = std::move(fore);
+  cellAlignments_ = std::move(align);
+  colWidths_.resize(static_cast<size_t>(cols), -1);
+  colAlignments_.resize(static_cast<size_t>(cols), 0);
+  rowHeights_.resize(static_cast<size_t>(rows), -1);
+  rows_ = rows;
+  cols_ = cols;
+  row_ = std::min(row_, std::max(rows_ - 1, 0));
+  col_ = std::min(col_, std::max(cols_ - 1, 0));
+  rowSel_ = std::min(rowSel_, std::max(rows_ - 1, 0));
+  colSel_ = std::min(colSel_, std::max(cols_ - 1, 0));
+  topRow_ = std::min(topRow_, std::max(rows_ - 1, 0));
+  ++cellChanges_;
+  ++changes_;
+}
+
+const std::string& Grid::TextMatrix(int row, int col) const {
+  return Inside(row, col) ? cells_[Index(row, col)] : kEmpty;
+}
+
+void Grid::SetTextMatrix(int row, int col, const std::string& text) {
+  if (!Inside(row, col)) return;
+  std::string& cell = cells_[Index(row, col)];
+  if (cell == text) return;
+  cell = text;
+  ++cellChanges_;
+}
+
+void Grid::MoveTo(int row, int col) {
+  row = std::clamp(row, 0, std::max(rows_ - 1, 0));
+  col = std::clamp(col, 0, std::max(cols_ - 1, 0));
+  if ((row != row_ || col != col_) && LeaveCell) LeaveCell();
+  row_ = row;
+  col_ = col;
+  rowSel_ = row;
+  colSel_ = col;
+  ++changes_;
+}
+
+void Grid::SetRowSel(int row) {
+  rowSel_ = std::clamp(row, 0, std::max(rows_ - 1, 0));
+  ++changes_;
+}
+
+void Grid::SetColSel(int col) {
+  colSel_ = std::clamp(col, 0, std::max(cols_ - 1, 0));
+  ++changes_;
+}
+
+void Grid::SetText(const std::string& text) {
+  if (FillStyle != 1) {
+    SetTextMatrix(row_, col_, text);
+    return;
+  }
+  for (int r = SelTopRow(); r <= SelBottomRow(); ++r) {
+    for (int c = SelLeftCol(); c <= SelRightCol(); ++c) SetTextMatrix(r, c, text);
+  }
+}
+
+void Grid::Clear() {
+  for (auto& cell : cells_) cell.clear();
+  ++cellChanges_;
+}
+
+void Grid::SetTopRow(int row) {
+  topRow_ = std::clamp(row, 0, std::max(rows_ - 1, 0));
+  ++changes_;
+}
+
+int Grid::ColWidth(int col) const {
+  return col >= 0 && col < cols_ ? colWidths_[static_cast<size_t>(col)] : -1;
+}
+
+void Grid::SetColWidth(int col, int twips) {
+  if (col < 0 || col >= cols_) return;
+  colWidths_[static_cast<size_t>(col)] = twips;
+  ++changes_;
+}
+
+int Grid::RowHeight(int row) const {
+  return row >= 0 && row < rows_ ? rowHeights_[static_cast<size_t>(row)] : -1;
+}
+
+void Grid::SetRowHeight(int row, int twips) {
+  if (row < 0 || row >= rows_) return;
+  rowHeights_[static_cast<size_t>(row)] = twips;
+  ++changes_;
+}
+
+int Grid::ColAlignment(int col) const {
+  return col >= 0 && col < cols_ ? colAlignments_[static_cast<size_t>(col)] : 0;
+}
+
+void Grid::SetColAlignment(int col, int alignment) {
+  if (col < 0 || col >= cols_) return;
+  colAlignments_[static_cast<size_t>(col)] = alignment;
+  ++cellChanges_;
+}
+
+Color Grid::CellBackColorAt(int row, int col) const {
+  return Inside(row, col) ? backColors_[Index(row, col)] : kDefaultColor;
+}
+
+Color Grid::CellForeColorAt(int row, int col) const {
+  return Inside(row, col) ? foreColors_[Index(row, col)] : kDefaultColor;
+}
+
+int Grid::CellAlignmentAt(int row, int col) const {
+  return Inside(row, col) ? cellAlignments_[Index(row, col)] : 0;
+}
+
+void Grid::SetCellAlignmentAt(int row, int col, int alignment) {
+  if (!Inside(row, col)) return;
+  cellAlignments_[Index(row, col)] = alignment;
+  ++cellChanges_;
+}
+
+void Grid::SetCellBackColorAt(int row, int col, Color color) {
+  if (!Inside(row, col)) return;
+  backColors_[Index(row, col)] = color;
+  ++cellChanges_;
+}
+
+void Grid::SetCellForeColorAt(int row, int col, Color color) {
+  if (!Inside(row, col)) return;
+  foreColors_[Index(row, col)] = color;
+  ++cellChanges_;
+}
+
+void Grid::ClearFormatting() {
+  std::fill(backColors_.begin(), backColors_.end(), kDefaultColor);
+  std::fill(foreColors_.begin(), foreColors_.end(), kDefaultColor);
+  std::fill(cellAlignments_.begin(), cellAlignments_.end(), 0);
+  ++cellChanges_;
+}
+
+}  // namespace rz

@@ -1,0 +1,99 @@
+// The main window as data: every control of the window as a plain value, the
+// design state it owns, and the platform it runs on. Procedures keep their names
+// and take the window as their argument.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/Controls.h"
+#include "app/Grid.h"
+#include "engine/DesignState.h"
+#include "platform/Platform.h"
+
+namespace rz {
+
+inline constexpr const char* kAppTitle = "RIDARAZ";
+inline constexpr const char* kInputScreenCaption = "RIDARAZ   RERIVOZOV             Input Screen";
+// The caption a failed run leaves (two blanks after the company name).
+inline constexpr const char* kFailedRunCaption = "RIDARAZ   RERIVOZOV  Input Screen";
+
+inline constexpr int kVersionMajor = 1, kVersionMinor = 1, kVersionRevision = 1;
+
+// Survey grid shape: row 0 titles, rows 1..319 data.
+inline constexpr int kSurveyGridRows = 320;
+inline constexpr int kSurveyGridCols = 8;
+inline constexpr int kLastSurveyRow = kSurveyGridRows - 1;
+// Results grid shape: row 0 titles, rows 1..5283 results, 12 columns.
+inline constexpr int kResultsGridRows = 5284;
+inline constexpr int kResultsGridCols = 12;
+
+enum class MousePointer { Default, Hourglass };
+
+// The control holding the keyboard focus.
+struct FocusTarget {
+  enum class Kind { None, TxtInfo, TxtDefault, Grid1, Grid2, Button, Other } kind = Kind::None;
+  int index = 0;
+  bool operator==(const FocusTarget&) const = default;
+};
+
+// The window's own properties.
+class WindowProps : public Control {
+ public:
+  Prop<std::string> Caption{&changes_};
+  Prop<MousePointer> Pointer{&changes_, MousePointer::Default};
+  Prop<bool> Minimized{&changes_, false};
+  Prop<FocusTarget> Focus{&changes_};
+};
+
+class frmMain {
+ public:
+  explicit frmMain(Platform& platform);
+  frmMain(const frmMain&) = delete;
+  frmMain& operator=(const frmMain&) = delete;
+
+  Platform& platform;
+  DesignState ds;
+
+  WindowProps Window;
+
+  // Information fields and their labels.
+  std::array<TextBox, 6> txtInfo;
+  Label lblName, lblDate, lblGPM, lblHead, lblLocation, lblRodOrElev;
+
+  // Input screen and results view.
+  Label lblEffic, lblCrownSlope, lblAcresTotal;
+  CommandButton cmdInterpolate, cmdCancel, cmdDesignToggle, cmdReCalc;
+  Frame frameAcres, frmDisplay, frameHoleEquiv;
+  std::array<Label, 16> frmDisplayLbl;
+  Label lblHoleEquiv;
+  Grid Grid1, Grid2;
+
+  // Defaults panel.
+  Frame Frame1;
+  std::array<TextBox, 13> txtDefault;
+  std::array<Label, 13> lblDefault;
+  CommandButton farmeExit;
+
+  // Menus.
+  MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuPrintSummary,
+      mnuPrintComplete, mnuPrtHoleSummary, mnuFileExit;
+  MenuItem mnuEdit, mnuEditCut, mnuEditCopy, mnuEditPaste, mnuInsertRow, mnuDeleteRow;
+  MenuItem mnuDefaults;
+  MenuItem mnuDesign, mnuDesignField, mnuDesignConstSlope, mnuDesignDualSlope, mnuMultipleHole,
+      mnuExistingDesign, mnuTypeOfPipe, mnuLayflatPipe, mnuRigidPipe;
+  MenuItem mnuWindow, mnuWindowInfo;
+  MenuItem mnuHelp, mnuHelpContents, mnuHelpAbout;
+
+  // True while a design run is in progress: every handler but Cancel is dropped.
+  bool RunInProgress = false;
+};
+
+// A modal message box; an empty title shows the application title.
+MsgResult MsgBox(frmMain& f, const std::string& text, MsgButtons buttons = MsgButtons::Ok,
+                 const std::string& title = "");
+
+// The reading mode field holds "E" for elevations; anything else is rod readings.
+inline bool ElevationMode(const frmMain& f) { return f.txtInfo[5].Text() == "E"; }
+
+}  // namespace rz

@@ -1,0 +1,70 @@
+// What the program asks of its platform. The desktop front end implements it
+// with Qt, the command line with standard error, and the tests with a script.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rz {
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgResult { Ok, Yes, No };
+
+struct FileDialogRequest {
+  std::string title;
+  std::string filter;         // description|pattern pairs joined by bars
+  std::string proposedName;   // save dialog only
+  bool confirmOverwrite = false;
+};
+
+// One line of a printed page, as the report code asks for it. The printer is
+// defined with the reports; here it is only named.
+class Printer;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // A modal message box; a line break inside the text is "\n".
+  virtual MsgResult MessageBox(const std::string& text, MsgButtons buttons,
+                               const std::string& title) = 0;
+  virtual void Beep() = 0;
+
+  // Lets queued interface events run from inside a long computation.
+  virtual void DoEvents() = 0;
+
+  // The system clipboard, plain text only.
+  virtual void ClipboardClear() = 0;
+  virtual void ClipboardSetText(const std::string& text) = 0;
+  virtual std::string ClipboardText() = 0;
+
+  // File dialogs: the chosen path, or nothing when the user cancelled.
+  virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
+
+  // Per-user settings by application, section and key.
+  virtual std::string GetSetting(const std::string& app, const std::string& section,
+                                 const std::string& key, const std::string& fallback) = 0;
+  virtual void SaveSetting(const std::string& app, const std::string& section,
+                           const std::string& key, const std::string& value) = 0;
+
+  // Opens the help document; false when it cannot be shown.
+  virtual bool ShowHelp(const std::string& path) = 0;
+
+  // Today's date as month, day and four-digit year joined by hyphens (mm-dd-yyyy).
+  virtual std::string TodayText() = 0;
+
+  // The program's own folder (no trailing separator).
+  virtual std::string ProgramFolder() = 0;
+
+  // Where the defaults file is read and written when the program's folder
+  // cannot be written; empty when the program's folder is the only place.
+  virtual std::string UserDataFolder() = 0;
+
+  // Called before every modal box and at every real yield, so that a front end
+  // can bring its widgets in line with the window's data.
+  virtual void SyncView() {}
+};
+
+}  // namespace rz

@@ -1,0 +1,70 @@
+// A platform for tests: message boxes answered from a script and recorded,
+// beeps counted, clipboard and settings in memory, dialogs answered from a
+// script, and a hook that runs at the Nth time a run lets events run (so a test
+// can press Cancel there without racing a clock).
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace rz {
+
+class ScriptedPlatform : public Platform {
+ public:
+  struct Message {
+    std::string title;
+    std::string text;
+    MsgButtons buttons;
+    MsgResult answer;
+  };
+
+  MsgResult MessageBox(const std::string& text, MsgButtons buttons,
+                       const std::string& title) override;
+  void Beep() override { ++beeps; }
+  void DoEvents() override;
+  void ClipboardClear() override { clipboard.clear(); }
+  void ClipboardSetText(const std::string& text) override { clipboard = text; }
+  std::string ClipboardText() override { return clipboard; }
+  std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
+  std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& fallback) override;
+  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& value) override;
+  bool ShowHelp(const std::string& path) override;
+  std::string TodayText() override { return today; }
+  std::string ProgramFolder() override { return programFolder; }
+  std::string UserDataFolder() override { return userDataFolder; }
+
+  // Answers to Yes/No questions, in order; when the script runs out, defaultAnswer.
+  std::deque<MsgResult> answers;
+  MsgResult defaultAnswer = MsgResult::No;
+  // Every message box shown, in order.
+  std::vector<Message> messages;
+  int beeps = 0;
+
+  // Times DoEvents has been called, and a hook run at each call with the count.
+  int doEventsCount = 0;
+  std::function<void(int)> onDoEvents;
+
+  std::string clipboard;
+  std::deque<std::optional<std::string>> openDialogAnswers, saveDialogAnswers;
+  std::vector<FileDialogRequest> openDialogRequests, saveDialogRequests;
+  std::map<std::string, std::string> settings;  // "app/section/key" -> value
+  std::vector<std::string> helpRequests;
+  bool helpAvailable = true;
+  std::string today = "12-13-2026";
+  std::string programFolder = ".";
+  std::string userDataFolder;
+
+  // Texts of the messages shown, for compact assertions.
+  std::vector<std::string> MessageTexts() const;
+};
+
+}  // namespace rz

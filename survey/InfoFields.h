@@ -1,0 +1,14 @@
+// The information fields txtInfo(0) to txtInfo(5): name, date, GPM, target head,
+// location and reading mode.
+#pragma once
+
+namespace rz {
+
+class frmMain;
+
+// Runs after every change of a field's text: refreshes TargetGpm from the GPM
+// field, keeps the reading mode in capitals, re-titles the reading-mode columns
+// and sets the fields' maximum lengths.
+void txtInfo_Change(frmMain& f, int index);
+
+}  // namespace rz
