@@ -15,9 +15,9 @@ using Color = uint32_t;
 inline constexpr Color kDefaultColor = 0xFFFFFFFFu;
 inline constexpr Color kWhite = 0xFFFFFF;
 inline constexpr Color kBlack = 0x000000;
-inline constexpr Color kGreen = 0x00C000;         // red 0, green 192, blue 0
-inline constexpr Color kYellow = 0xFFFF00;        // red 255, green 255, blue 0
-inline constexpr Color kLightYellow = 0xFFFFC0;   // red 255, green 255, blue 192
+inline constexpr Color kGreen = 0x00C000;        // red 0, green 192, blue 0
+inline constexpr Color kYellow = 0xFFFF00;       // red 255, green 255, blue 0
+inline constexpr Color kLightYellow = 0xFFFFC0;  // red 255, green 255, blue 192
 inline constexpr Color kTeal = 0x008080;
 inline constexpr Color kBlue = 0x0000FF;
 inline constexpr Color kDarkBlue = 0x0000C0;
@@ -58,7 +58,9 @@ class Prop {
   unsigned* counter_;
 };
 
-inline bool operator==(const Prop<std::string>& a, const char* b) { return a.get() == b; }
+inline bool operator==(const Prop<std::string>& a, const char* b) {
+  return a.get() == b;
+}
 
 // What every control has: a change counter, visibility, enabled state, place
 // and tooltip.

@@ -81,12 +81,14 @@ void Grid::SetText(const std::string& text) {
     return;
   }
   for (int r = SelTopRow(); r <= SelBottomRow(); ++r) {
-    for (int c = SelLeftCol(); c <= SelRightCol(); ++c) SetTextMatrix(r, c, text);
+    for (int c = SelLeftCol(); c <= SelRightCol(); ++c)
+      SetTextMatrix(r, c, text);
   }
 }
 
 void Grid::Clear() {
-  for (auto& cell : cells_) cell.clear();
+  for (auto& cell : cells_)
+    cell.clear();
   ++cellChanges_;
 }
 

@@ -42,10 +42,9 @@ constexpr const char* kDefaultLabels[13] = {
     "Diameter or Height of gated hole (inches):",
 };
 
-constexpr const char* kDisplayTitles[8] = {"Highest Head",     "Max Head Station",
-                                           "Lowest Head",      "Low Head Station",
-                                           "Max. Furrow Flow", "Min. Furrow Flow",
-                                           "Calculated GPM",   "Crown Differential"};
+constexpr const char* kDisplayTitles[8] = {
+    "Highest Head",     "Max Head Station", "Lowest Head",    "Low Head Station",
+    "Max. Furrow Flow", "Min. Furrow Flow", "Calculated GPM", "Crown Differential"};
 
 // Summary panel labels: 1575 x 255 twips, 120 from the frame's left edge, title
 // and value 240 twips apart, pairs 600 twips apart.
@@ -81,10 +80,12 @@ frmMain::frmMain(Platform& p) : platform(p) {
   lblAcresTotal.ForeColor = kBlue;
   frameAcres.Placement = Place{2880, 0, 5775, 375};
 
-  Init(cmdInterpolate, "Interpolate Furrow Length and Calculate Elevations", {1560, 1440, 4095, 255});
+  Init(cmdInterpolate, "Interpolate Furrow Length and Calculate Elevations",
+       {1560, 1440, 4095, 255});
   Init(cmdCancel, "Cancel", {3720, 1440, 975, 255}, false);
   Init(cmdDesignToggle, "Complete Design", {6600, 5640, 975, 615}, false);
-  cmdDesignToggle.ToolTipText = "Click this button to toggle from Complete Design to Summary Design";
+  cmdDesignToggle.ToolTipText =
+      "Click this button to toggle from Complete Design to Summary Design";
   Init(cmdReCalc, "Re-Calculate", {6480, 5280, 1095, 255}, false);
 
   Grid1.Placement = Place{360, 1920, 2595, 2175};

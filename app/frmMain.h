@@ -94,6 +94,8 @@ MsgResult MsgBox(frmMain& f, const std::string& text, MsgButtons buttons = MsgBu
                  const std::string& title = "");
 
 // The reading mode field holds "E" for elevations; anything else is rod readings.
-inline bool ElevationMode(const frmMain& f) { return f.txtInfo[5].Text() == "E"; }
+inline bool ElevationMode(const frmMain& f) {
+  return f.txtInfo[5].Text() == "E";
+}
 
 }  // namespace rz

@@ -27,8 +27,12 @@ inline constexpr int kHoleSizeSlots = 52;
 // nothing, a number, or a text.
 using DynamicValue = std::variant<std::monostate, double, std::string>;
 
-inline bool HoldsNumber(const DynamicValue& v) { return std::holds_alternative<double>(v); }
-inline bool IsEmpty(const DynamicValue& v) { return std::holds_alternative<std::monostate>(v); }
+inline bool HoldsNumber(const DynamicValue& v) {
+  return std::holds_alternative<double>(v);
+}
+inline bool IsEmpty(const DynamicValue& v) {
+  return std::holds_alternative<std::monostate>(v);
+}
 
 template <class T>
 using PointArray = std::array<T, kArraySlots>;

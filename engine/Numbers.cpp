@@ -1,12 +1,12 @@
 #include "engine/Numbers.h"
 
+#include <locale.h>
 #include <cfloat>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace rz {
 
@@ -28,25 +28,32 @@ const char* ArithmeticFailure::Describe(Kind kind) {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Length of the number in the leading-number syntax that starts at pos, or 0.
 size_t NumberLength(std::string_view text, size_t pos) {
   size_t p = pos;
   if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
   size_t digits = 0;
-  while (p < text.size() && IsDigit(text[p])) ++p, ++digits;
+  while (p < text.size() && IsDigit(text[p]))
+    ++p, ++digits;
   if (p < text.size() && text[p] == '.') {
     ++p;
-    while (p < text.size() && IsDigit(text[p])) ++p, ++digits;
+    while (p < text.size() && IsDigit(text[p]))
+      ++p, ++digits;
   }
   if (digits == 0) return 0;
   if (p < text.size() && (text[p] == 'E' || text[p] == 'e')) {
     size_t q = p + 1;
     if (q < text.size() && (text[q] == '+' || text[q] == '-')) ++q;
     size_t expDigits = 0;
-    while (q < text.size() && IsDigit(text[q])) ++q, ++expDigits;
+    while (q < text.size() && IsDigit(text[q]))
+      ++q, ++expDigits;
     if (expDigits > 0) p = q;
   }
   return p - pos;
@@ -63,7 +70,8 @@ double ParseNumber(std::string_view number) {
 }
 
 size_t SkipBlanks(std::string_view text, size_t pos = 0) {
-  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  while (pos < text.size() && IsBlank(text[pos]))
+    ++pos;
   return pos;
 }
 
@@ -88,7 +96,9 @@ std::optional<double> WholeNumber(std::string_view text) {
   return ParseNumber(text.substr(start, length));
 }
 
-double RoundHalfEven(double x) { return std::nearbyint(x); }
+double RoundHalfEven(double x) {
+  return std::nearbyint(x);
+}
 
 double RoundDecimals(double x, int decimals) {
   double scale = std::pow(10.0, decimals);
@@ -151,7 +161,8 @@ std::string RoundedDigits(double magnitude, int decimals) {
     return std::string(buffer) + std::string(static_cast<size_t>(decimals), '0');
   }
   long double scaled = static_cast<long double>(magnitude);
-  for (int i = 0; i < decimals; ++i) scaled *= 10.0L;
+  for (int i = 0; i < decimals; ++i)
+    scaled *= 10.0L;
   long double whole = floorl(scaled);
   if (scaled - whole >= 0.5L) whole += 1.0L;
   char buffer[64];
@@ -161,10 +172,10 @@ std::string RoundedDigits(double magnitude, int decimals) {
 
 struct PatternParts {
   std::string prefix, suffix;
-  int intZeros = 0;         // '0' placeholders before the point: digits always shown
+  int intZeros = 0;  // '0' placeholders before the point: digits always shown
   bool hasPoint = false;
-  int decimals = 0;         // placeholders after the point
-  int forcedDecimals = 0;   // up to the last '0' after the point
+  int decimals = 0;        // placeholders after the point
+  int forcedDecimals = 0;  // up to the last '0' after the point
 };
 
 PatternParts ParsePattern(std::string_view pattern) {
@@ -177,8 +188,8 @@ PatternParts ParsePattern(std::string_view pattern) {
   // The placeholders run on from the first one; the first other character
   // starts the literal suffix (" ft." in "##.00 ft.").
   size_t last = first;
-  while (last + 1 < pattern.size() && std::string_view("#0.").find(pattern[last + 1]) !=
-                                          std::string_view::npos) {
+  while (last + 1 < pattern.size() &&
+         std::string_view("#0.").find(pattern[last + 1]) != std::string_view::npos) {
     ++last;
   }
   parts.prefix = std::string(pattern.substr(0, first));
@@ -256,10 +267,16 @@ std::string ShortestPlain(Real value) {
 
 }  // namespace
 
-std::string ShortestText(float value) { return ShortestPlain(value); }
-std::string ShortestText(double value) { return ShortestPlain(value); }
+std::string ShortestText(float value) {
+  return ShortestPlain(value);
+}
+std::string ShortestText(double value) {
+  return ShortestPlain(value);
+}
 
-std::string PlainIntegerText(long value) { return std::to_string(value); }
+std::string PlainIntegerText(long value) {
+  return std::to_string(value);
+}
 
 std::string PrintedIntegerText(long value) {
   return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
@@ -276,7 +293,8 @@ std::string RealItemText(float value) {
   size_t e = text.find('e');
   std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);  // 7 digits, no point
   int exponent = std::atoi(text.c_str() + e + 1);
-  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+  while (mantissa.size() > 1 && mantissa.back() == '0')
+    mantissa.pop_back();
 
   std::string out = negative ? "-" : "";
   if (exponent < -4 || exponent >= 7) {
@@ -296,6 +314,8 @@ std::string RealItemText(float value) {
   return out + mantissa.substr(0, intDigits) + "." + mantissa.substr(intDigits);
 }
 
-std::string IntegerItemText(long value) { return std::to_string(value); }
+std::string IntegerItemText(long value) {
+  return std::to_string(value);
+}
 
 }  // namespace rz

@@ -13,8 +13,8 @@ enum class MsgResult { Ok, Yes, No };
 
 struct FileDialogRequest {
   std::string title;
-  std::string filter;         // description|pattern pairs joined by bars
-  std::string proposedName;   // save dialog only
+  std::string filter;        // description|pattern pairs joined by bars
+  std::string proposedName;  // save dialog only
   bool confirmOverwrite = false;
 };
 

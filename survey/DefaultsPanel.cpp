@@ -26,3 +26,15 @@ void txtDefault_Change(frmMain& f, int index) {
 }
 
 }  // namespace rz
+
+namespace rz {
+
+// Not built yet.
+void Default_Values(frmMain&) {}
+void mnuDefaults_Click(frmMain&) {}
+void farmeExit_Click(frmMain&) {}
+std::string DefaultsFilePath(frmMain&) {
+  return {};
+}
+
+}  // namespace rz

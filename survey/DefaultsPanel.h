@@ -1,6 +1,8 @@
 // The defaults panel (txtDefault(0) to txtDefault(12)) and the defaults file.
 #pragma once
 
+#include <string>
+
 namespace rz {
 
 class frmMain;
@@ -8,5 +10,18 @@ class frmMain;
 // Runs after every change of a box's text: refreshes OrificeCoef and HazenC
 // from boxes 2 and 3 and keeps boxes 9 and 11 in capitals.
 void txtDefault_Change(frmMain& f, int index);
+
+// Reads the defaults file into the panel, then copies the target head and
+// reading mode into the information fields and refreshes the constants.
+void Default_Values(frmMain& f);
+
+// Shows the panel.
+void mnuDefaults_Click(frmMain& f);
+
+// Closes the panel, writes the defaults file and restores the view.
+void farmeExit_Click(frmMain& f);
+
+// The path the defaults file is read from and written to.
+std::string DefaultsFilePath(frmMain& f);
 
 }  // namespace rz

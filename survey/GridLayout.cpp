@@ -75,7 +75,8 @@ void GridSet(frmMain& f) {
   Shape(survey, kSurveyGridPlace, kSurveyGridRows, kSurveyGridCols);
   Titles(survey, kSurveyColumns, kSurveyGridCols);
   // The survey grid tests the mode for "R", the results grid for "E".
-  survey.SetTextMatrix(0, 1, f.txtInfo[5].Text() == "R" ? "Rod Reading (feet)" : "Elevations (feet)");
+  survey.SetTextMatrix(0, 1,
+                       f.txtInfo[5].Text() == "R" ? "Rod Reading (feet)" : "Elevations (feet)");
 
   survey.MoveTo(1, 5);
   if (survey.Text().empty() && ds.DesignType == kNoDesign) {
@@ -86,11 +87,12 @@ void GridSet(frmMain& f) {
   Grid& results = f.Grid2;
   results.Visible = false;
   Shape(results, kResultsGridPlace, kResultsGridRows, kResultsGridCols);
-  for (int c = 0; c <= 10; ++c) results.SetColAlignment(c, kAlignCenter);
+  for (int c = 0; c <= 10; ++c)
+    results.SetColAlignment(c, kAlignCenter);
   Titles(results, kResultsColumns, kResultsGridCols);
-  const char* holeTitle = ds.PipeType == "L"                ? "Hole Dia. (Inches)"
+  const char* holeTitle = ds.PipeType == "L"               ? "Hole Dia. (Inches)"
                           : f.txtDefault[11].Text() == "C" ? "Circular Gate Opening (Inches)"
-                                                            : "Rectangle Gate Opening (Inches)";
+                                                           : "Rectangle Gate Opening (Inches)";
   results.SetTextMatrix(0, 1, holeTitle);
   results.SetTextMatrix(0, 7, ElevationMode(f) ? "Elevation (feet)" : "Rod Reading (feet)");
   results.MoveTo(1, 0);

@@ -42,7 +42,9 @@ void txtInfo_Change(frmMain& f, int index) {
   if (index == 5) f.txtInfo[5].SetText(UpperCase(f.txtInfo[5].Text()));
 
   const std::string& mode = f.txtInfo[5].Text();
-  const char* title = mode == "R" ? "Rod Reading (feet)" : mode == "E" ? "Elevation (feet)" : nullptr;
+  const char* title = mode == "R"   ? "Rod Reading (feet)"
+                      : mode == "E" ? "Elevation (feet)"
+                                    : nullptr;
   if (title) {
     f.Grid1.SetTextMatrix(0, 1, title);
     f.Grid2.SetTextMatrix(0, 7, title);
@@ -52,7 +54,8 @@ void txtInfo_Change(frmMain& f, int index) {
     f.txtInfo[5].MaxLength = 1;
     return;
   }
-  for (int i = 0; i < 5; ++i) f.txtInfo[i].MaxLength = kInfoMaxLengths[i];
+  for (int i = 0; i < 5; ++i)
+    f.txtInfo[i].MaxLength = kInfoMaxLengths[i];
 }
 
 }  // namespace rz

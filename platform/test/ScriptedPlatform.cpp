@@ -55,7 +55,8 @@ bool ScriptedPlatform::ShowHelp(const std::string& path) {
 
 std::vector<std::string> ScriptedPlatform::MessageTexts() const {
   std::vector<std::string> texts;
-  for (const auto& message : messages) texts.push_back(message.text);
+  for (const auto& message : messages)
+    texts.push_back(message.text);
   return texts;
 }
 

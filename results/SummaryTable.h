@@ -1,0 +1,11 @@
+#pragma once
+
+namespace rz {
+
+class frmMain;
+
+// Fills the results grid with the summary rows and SummaryValues (only while
+// the summary table is chosen; SummaryValues is zeroed in any case).
+void Display_Summary_Design(frmMain& f);
+
+}  // namespace rz
