@@ -4,13 +4,13 @@
 
 #include "files/FileCommands.h"
 #include "files/FileError.h"
-#include "files/FileWindow.h"
 #include "files/ItemReader.h"
+#include "fixtures/LoadedWindow.h"
 
 namespace rz {
 namespace {
 
-using test::FileWindow;
+using test::LoadedWindow;
 
 // One survey row and one point, every field set to a value with a known text.
 void FillSmallDesign(frmMain& f) {
@@ -90,15 +90,15 @@ constexpr const char* kSmallDesign =
     "1,\"10\"\r\n";
 
 TEST(DesignFile, WritesTheLayoutInOrder) {
-  FileWindow w;
+  LoadedWindow w;
   FillSmallDesign(w.f());
   std::string text = DesignFileText(w.f());
   EXPECT_EQ(text, kSmallDesign);
-  EXPECT_EQ(FileWindow::Lines(text).size(), 26u + 8 + 21);
+  EXPECT_EQ(LoadedWindow::Lines(text).size(), 26u + 8 + 21);
 }
 
 TEST(DesignFile, ReadingGivesBackEveryField) {
-  FileWindow w;
+  LoadedWindow w;
   ItemReader in(kSmallDesign);
   ReadDesignItems(w.f(), in);
   EXPECT_TRUE(in.AtEnd());
@@ -125,8 +125,8 @@ TEST(DesignFile, ReadingGivesBackEveryField) {
 }
 
 TEST(DesignFile, AStartUpDesignHasTwentySixLines) {
-  FileWindow w;
-  std::vector<std::string> lines = FileWindow::Lines(DesignFileText(w.f()));
+  LoadedWindow w;
+  std::vector<std::string> lines = LoadedWindow::Lines(DesignFileText(w.f()));
   ASSERT_EQ(lines.size(), 26u);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "0");
@@ -154,7 +154,7 @@ TEST(DesignFile, BreakStationAndHoleIndexAreCheckedAsTheyAreRead) {
     std::string text = kSmallDesign;
     text.replace(text.find("14\r\n1,1\r\n"), 2, c.holeIndex);
     text.replace(text.find(",\"C:"), 0, c.breakStation);
-    FileWindow w;
+    LoadedWindow w;
     ItemReader in(text);
     int error = 0;
     try {

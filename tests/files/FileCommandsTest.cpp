@@ -7,12 +7,12 @@
 #include <filesystem>
 
 #include "files/DesignFile.h"
-#include "files/FileWindow.h"
+#include "fixtures/LoadedWindow.h"
 
 namespace rz {
 namespace {
 
-using test::FileWindow;
+using test::LoadedWindow;
 using test::ReadBytes;
 using test::WriteBytes;
 
@@ -20,12 +20,12 @@ constexpr const char* kOpenError = "Error opening file!,   Error number ";
 constexpr const char* kSaveError = "Error saving file, file not saved!  Error number  ";
 
 // Saves through Save As with the dialog answering the path.
-void SaveAs(FileWindow& w, const std::string& path) {
+void SaveAs(LoadedWindow& w, const std::string& path) {
   w.platform.saveDialogAnswers.push_back(path);
   mnuFileSaveAs_Click(w.f());
 }
 
-void Open(FileWindow& w, const std::string& path) {
+void Open(LoadedWindow& w, const std::string& path) {
   w.platform.openDialogAnswers.push_back(path);
   mnuFileOpen_Click(w.f());
 }
@@ -33,7 +33,7 @@ void Open(FileWindow& w, const std::string& path) {
 // A design of the given kind saved at path by another window.
 void WriteDesign(const std::string& path, int kind, const std::string& name = "Field",
                  const std::string& pipe = "L", float acres = 0) {
-  FileWindow other;
+  LoadedWindow other;
   other.f().txtInfo[0].SetText(name);
   other.ds().DesignType = static_cast<int16_t>(kind);
   other.ds().PipeType = pipe;
@@ -44,7 +44,7 @@ void WriteDesign(const std::string& path, int kind, const std::string& name = "F
 }
 
 TEST(FileNew, ResetsTheWindowToAnEmptyDesign) {
-  FileWindow w(
+  LoadedWindow w(
       "100\r\n3/16\r\n.65\r\n140\r\n1\r\n18\r\n5\r\n2\r\n13\r\nR\r\n2.05\r\nR\r\n1.2\r\n 5 \r\n");
   frmMain& f = w.f();
   DesignState& ds = w.ds();
@@ -91,7 +91,7 @@ TEST(FileNew, ResetsTheWindowToAnEmptyDesign) {
 }
 
 TEST(FileOpen, ShowsTheDialogAndLoadsTheChosenFile) {
-  FileWindow w;
+  LoadedWindow w;
   std::string path = w.folder / "design.txt";
   WriteDesign(path, kDualSlope, "Smith", "R", 179.5097f);
 
@@ -138,7 +138,7 @@ TEST(FileOpen, CaptionsPipeTypeAndAcresFollowTheFile) {
       {9, "L", 0, nullptr, "Total Acres = 0"},
   };
   for (const Case& c : cases) {
-    FileWindow w;
+    LoadedWindow w;
     std::string path = w.folder / "x.PFD";
     WriteDesign(path, c.kind, "n", c.pipe, c.acres);
     Open(w, path);
@@ -156,7 +156,7 @@ TEST(FileOpen, CaptionsPipeTypeAndAcresFollowTheFile) {
 }
 
 TEST(FileOpen, CancellingChangesNothing) {
-  FileWindow w;
+  LoadedWindow w;
   w.f().txtInfo[0].SetText("typed");
   w.platform.openDialogAnswers.push_back(std::nullopt);
   mnuFileOpen_Click(w.f());
@@ -168,14 +168,14 @@ TEST(FileOpen, CancellingChangesNothing) {
 }
 
 TEST(FileOpen, ReadErrorsShowTheirNumberAndKeepWhatWasRead) {
-  FileWindow source;
+  LoadedWindow source;
   source.f().txtInfo[0].SetText("Read before the error");
   source.ds().DesignType = kPlannedDesign;
   source.ds().SurveyRows = 2;
   source.ds().PointCount = 1;
   std::string good = DesignFileText(source.f());
   auto replaceLine = [&](int index, const std::string& line) {
-    auto lines = FileWindow::Lines(good);
+    auto lines = LoadedWindow::Lines(good);
     lines[static_cast<size_t>(index)] = line;
     std::string text;
     for (const auto& l : lines)
@@ -199,7 +199,7 @@ TEST(FileOpen, ReadErrorsShowTheirNumberAndKeepWhatWasRead) {
       {replaceLine(kindLine + 7, "x,0"), 13, true},
   };
   for (const Case& c : cases) {
-    FileWindow w;
+    LoadedWindow w;
     WriteBytes(w.folder / "bad.PFD", c.bytes);
     Open(w, w.folder / "bad.PFD");
     ASSERT_EQ(w.platform.MessageTexts(),
@@ -213,7 +213,7 @@ TEST(FileOpen, ReadErrorsShowTheirNumberAndKeepWhatWasRead) {
     EXPECT_FALSE(w.f().Grid2.Visible.get());
     EXPECT_TRUE(w.f().Grid1.Visible.get());
   }
-  FileWindow w;
+  LoadedWindow w;
   Open(w, w.folder / "missing.PFD");
   EXPECT_EQ(w.platform.MessageTexts(), std::vector<std::string>{std::string(kOpenError) + "53"});
   Open(w, w.folder.path().string());  // a folder is not a design
@@ -226,7 +226,7 @@ TEST(FileSave, ANewDesignAsksForItsNameOnceAndThenSavesWithoutAsking) {
     const char* proposal;
   } cases[] = {{"", "NoName.PFD"}, {"Smith", "Smith.PFD"}};
   for (const Case& c : cases) {
-    FileWindow w;
+    LoadedWindow w;
     w.f().txtInfo[0].SetText(c.name);
     w.ds().DesignType = kPlannedDesign;
     std::string chosen = w.folder / c.proposal;
@@ -249,7 +249,7 @@ TEST(FileSave, ANewDesignAsksForItsNameOnceAndThenSavesWithoutAsking) {
 }
 
 TEST(FileSave, ADesignSavedAfterOpeningGoesBesideTheOpenedFileUnderItsKind) {
-  FileWindow w;
+  LoadedWindow w;
   std::string csd = w.folder / "field.CSD";
   WriteDesign(csd, kConstantSlope);
   std::string before = ReadBytes(csd);
@@ -262,7 +262,7 @@ TEST(FileSave, ADesignSavedAfterOpeningGoesBesideTheOpenedFileUnderItsKind) {
 }
 
 TEST(FileSave, FromTheInputScreenTheFileHasNoExtension) {
-  FileWindow w;
+  LoadedWindow w;
   w.ds().DesignType = kPlannedDesign;
   SaveAs(w, w.folder / "a.PFD");
   EXPECT_TRUE(std::filesystem::exists(w.folder / "a.PFD"));
@@ -272,7 +272,7 @@ TEST(FileSave, FromTheInputScreenTheFileHasNoExtension) {
 }
 
 TEST(FileSave, NeverReplacesTheFileOfAnEarlierDesign) {
-  FileWindow w;
+  LoadedWindow w;
   w.ds().DesignType = kPlannedDesign;
   std::string first = w.folder / "first.PFD";
   SaveAs(w, first);
@@ -306,7 +306,7 @@ TEST(FileSave, NeverReplacesTheFileOfAnEarlierDesign) {
 }
 
 TEST(FileSaveAs, ProposesTheOpenedFileUnderTheCurrentKind) {
-  FileWindow w;
+  LoadedWindow w;
   w.ds().DesignType = kExistingField;
   w.platform.saveDialogAnswers.push_back(std::nullopt);
   mnuFileSaveAs_Click(w.f());
@@ -328,7 +328,7 @@ TEST(FileSaveAs, ProposesTheOpenedFileUnderTheCurrentKind) {
 }
 
 TEST(FileSave, AFailedSaveKeepsThePreviousFileAndSaysSo) {
-  FileWindow w;
+  LoadedWindow w;
   w.ds().DesignType = kPlannedDesign;
   std::string path = w.folder / "kept.PFD";
   SaveAs(w, path);
@@ -360,7 +360,7 @@ TEST(FileSave, AFailedSaveKeepsThePreviousFileAndSaysSo) {
 }
 
 TEST(FileSave, TextsGoToDiskInWindows1252AndQuotesCannotBreakTheFile) {
-  FileWindow w;
+  LoadedWindow w;
   w.ds().DesignType = kPlannedDesign;
   w.ds().SurveyRows = 1;
   w.f().txtInfo[0].SetText("Caf\u00E9 \"North\"");
@@ -369,9 +369,9 @@ TEST(FileSave, TextsGoToDiskInWindows1252AndQuotesCannotBreakTheFile) {
   SaveAs(w, path);
   std::string bytes = ReadBytes(path);
   EXPECT_NE(bytes.find("\"Caf\xE9 \x94North\x94\"\r\n"), std::string::npos);
-  EXPECT_EQ(FileWindow::Lines(bytes).size(), 26u + 8);
+  EXPECT_EQ(LoadedWindow::Lines(bytes).size(), 26u + 8);
 
-  FileWindow reader;
+  LoadedWindow reader;
   Open(reader, path);
   EXPECT_TRUE(reader.platform.messages.empty());
   EXPECT_EQ(reader.f().txtInfo[0].Text(), "Caf\u00E9 \u201DNorth\u201D");
