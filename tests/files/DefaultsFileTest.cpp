@@ -86,7 +86,7 @@ TEST(DefaultsFile, ExitWritesFourteenLinesThatReadBack) {
   EXPECT_EQ(BoxTexts(again.f()), BoxTexts(f));
   EXPECT_EQ(again.ds().DefaultHoleIndex, DynamicValue(12.0));
 
-  f.ds.DefaultHoleIndex = DynamicValue{};
+  f.ds.DefaultHoleIndex = std::monostate{};
   farmeExit_Click(f);
   EXPECT_EQ(LoadedWindow::Lines(ReadBytes(w.folder / "program/Default.VEL")).back(), "");
 }

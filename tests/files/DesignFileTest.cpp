@@ -37,7 +37,7 @@ void FillSmallDesign(frmMain& f) {
   ds.HazenC = 140, ds.OrificeCoef = 0.625f;
   ds.AverageFurrowFlow = 3.25f, ds.CalcGpm = 340.125f;
   ds.TotalFurrowLength = 2373;
-  ds.BreakStation = DynamicValue{};
+  ds.BreakStation = std::monostate{};
   ds.FilePath = "C:\\FIELDS\\x.PFD";
   ds.PipeType = "R";
   ds.TotalAcres = 0.0625f;
