@@ -10,17 +10,6 @@ namespace rz {
 
 namespace {
 
-// Texts of the cells every row writes (station, head, elevation, mil, pipe).
-void WritePointCells(frmMain& f, int row, int point) {
-  const DesignState& ds = f.ds;
-  Grid& g = f.Grid2;
-  g.SetTextMatrix(row, kColStation, FormatPattern(ds.PointStation[point], "####0"));
-  g.SetTextMatrix(row, kColElevation, FormatPattern(ShownElevation(ds, point), "####.00"));
-  g.SetTextMatrix(row, kColHead, FormatPattern(ds.PointHead[point], "####.00"));
-  g.SetTextMatrix(row, kColMil, ds.PointMil[point]);
-  g.SetTextMatrix(row, kColPipeDia, ShortestText(ds.PipeDia[point]));
-}
-
 void PaintFlowRatioCell(Grid& g, int row) {
   g.SetCellBackColorAt(row, kColFlowRatio, kLightYellow);
   g.SetCellForeColorAt(row, kColFlowRatio, kBlack);
@@ -107,7 +96,7 @@ void Display_Complete_Design(frmMain& f) {
   for (int i = 2; i <= lastPoint; ++i) {
     // A point that is not listed leaves these cells for the next row to
     // overwrite; after the last point they stay in place.
-    WritePointCells(f, r, i);
+    WritePointCells(f, r, i, "####.00");
     if (ds.HoleDia[i] > 0 && ds.FurrowLength[i] > 0) {
       WriteWateredRow(f, r, i);
       ++r;

@@ -59,6 +59,16 @@ std::string FlowRatioText(const DesignState& ds, int point) {
   return FormatPattern(ratio, kFlowRatioPattern);
 }
 
+void WritePointCells(frmMain& f, int row, int point, std::string_view headPattern) {
+  const DesignState& ds = f.ds;
+  Grid& g = f.Grid2;
+  g.SetTextMatrix(row, kColStation, FormatPattern(ds.PointStation[point], "####0"));
+  g.SetTextMatrix(row, kColElevation, FormatPattern(ShownElevation(ds, point), "####.00"));
+  g.SetTextMatrix(row, kColHead, FormatPattern(ds.PointHead[point], headPattern));
+  g.SetTextMatrix(row, kColMil, ds.PointMil[point]);
+  g.SetTextMatrix(row, kColPipeDia, ShortestText(ds.PipeDia[point]));
+}
+
 double SurveyStation(const frmMain& f, int row) {
   return LeadingNumber(f.Grid1.TextMatrix(row, 0));
 }

@@ -57,6 +57,11 @@ std::string HoleSizeText(const frmMain& f, int point, std::string_view circularP
 // "###.00"; empty where the furrow has no target flow.
 std::string FlowRatioText(const DesignState& ds, int point);
 
+// The cells every listed point writes into its row: station ("####0"),
+// elevation ("####.00"), head (through the given pattern), mil and pipe
+// diameter.
+void WritePointCells(frmMain& f, int row, int point, std::string_view headPattern);
+
 // The station of survey row n: the number its station cell reads as.
 double SurveyStation(const frmMain& f, int row);
 

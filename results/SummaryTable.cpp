@@ -51,17 +51,6 @@ bool StartsSummaryRow(const frmMain& f, int i, int K) {
          ds.PipeDia[i] != ds.PipeDia[i - 1] || ds.HoleDiaInches[i] != ds.HoleDiaInches[i + 1];
 }
 
-// The cells every listed point writes.
-void WritePointCells(frmMain& f, int row, int point) {
-  const DesignState& ds = f.ds;
-  Grid& g = f.Grid2;
-  g.SetTextMatrix(row, kColStation, FormatPattern(ds.PointStation[point], "####0"));
-  g.SetTextMatrix(row, kColElevation, FormatPattern(ShownElevation(ds, point), "####.00"));
-  g.SetTextMatrix(row, kColHead, FormatPattern(ds.PointHead[point], "###.00"));
-  g.SetTextMatrix(row, kColMil, ds.PointMil[point]);
-  g.SetTextMatrix(row, kColPipeDia, ShortestText(ds.PipeDia[point]));
-}
-
 // The whole number a single real holds, as plain digits.
 std::string WholeText(float value) {
   return PlainIntegerText(static_cast<long>(RoundHalfEven(value)));
@@ -143,7 +132,7 @@ void FillSummaryTable(frmMain& f) {
   for (int i = 2; i <= n - 1; ++i) {
     A = ToSingle(A + ds.HoleFlow[i]);
     if (!StartsSummaryRow(f, i, K)) continue;
-    WritePointCells(f, r, i);
+    WritePointCells(f, r, i, "###.00");
     if (ds.HoleDia[i] > 0) {
       WriteHoleRow(f, r, i, A);
       ++r;

@@ -207,6 +207,18 @@ TEST(SummaryTable, RigidPipeRowsShowGateOpenings) {
   // 0.19625 sq in over a quarter inch: .785 in both rows with "#.###".
   EXPECT_EQ(d.ResultsRow(1)[1], ".785");
   EXPECT_EQ(d.ResultsRow(2)[1], ".785");
+
+  // Two 1/2 in. holes open half of a 1 in. circular gate: row 1 alone drops
+  // the trailing zeros.
+  d.f.txtDefault[11].SetText("C");
+  d.f.txtDefault[12].SetText("1");
+  std::vector<PointSpec> points = Watered({0, 30});
+  for (PointSpec& p : points)
+    p.holes = 2;
+  d.Points(points);
+  Display_Summary_Design(d.f);
+  EXPECT_EQ(d.ResultsRow(1)[1], ".5");
+  EXPECT_EQ(d.ResultsRow(2)[1], ".500");
 }
 
 }  // namespace
