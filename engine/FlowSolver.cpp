@@ -262,6 +262,10 @@ void FlowCalc(frmMain& f, int& k) {
         return;
       case MarchEnd::Converged:
         Finish(f);
+        // A converged solve never answers with the failure code: after exactly
+        // 100 counts the design run would take it for an arithmetic failure and
+        // drop the results without a word.
+        if (k == kSolverFailed) ++k;
         break;
       case MarchEnd::NoPoints:
         break;
