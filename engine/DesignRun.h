@@ -17,7 +17,12 @@ void Cal_Dsign_Var(frmMain& f);
 // exchange to var2 as well.
 void QSort(int16_t inLow, int16_t inHi, PointArray<float>& var1, PointArray<int16_t>& var2);
 
-// Low-quarter distribution uniformity: sets DistUniformity and lblEffic.
+// Low-quarter distribution uniformity: sets DistUniformity and lblEffic. When
+// no cut can be found it shows a message and sets DesignOk to "False".
 void DistributionEffic(frmMain& f);
+
+// A failed run brings the survey grid back: results grid and results controls
+// hidden, Interpolate shown, Cancel hidden, normal pointer.
+void ShowSurveyAfterFailedRun(frmMain& f);
 
 }  // namespace rz

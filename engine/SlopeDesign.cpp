@@ -1,13 +1,110 @@
 #include "engine/SlopeDesign.h"
 
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/frmMain.h"
+#include "engine/FlowSolver.h"
+#include "engine/Numbers.h"
 
 namespace rz {
 
-// Not built yet.
-int BestGrade(frmMain&, std::vector<double>&) {
-  return 0;
+namespace {
+
+// Crown slopes are given in feet per 100 feet of pipe.
+constexpr double kFeetPerHundred = 100.0;
+// The dual slope puts twice the grade into the first half of the pipe.
+constexpr double kDualSlopeFactor = 2.0;
+
+// The slope of the least-squares line through the heads of the level-crown
+// solve, in feet of head per foot of pipe; nothing when every point sits at
+// the same distance (no watered furrow beyond the first point).
+std::optional<double> FitGradient(const DesignState& ds) {
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (int i = 1; i <= ds.PointCount; ++i) {
+    // Each point is placed as if every step before it had its own spacing;
+    // points without a furrow sit at (0, 0).
+    double x = (i - 1) * double{ds.PointFurrowSpacing[i]};
+    double y = ToSingle(double{ds.PointHead[i]} * ds.FurrowShare[i]);
+    sx += x;
+    sy += y;
+    sxx += x * x;
+    sxy += x * y;
+  }
+  const double n = ds.PointCount;
+  double denominator = n * sxx - sx * sx;
+  if (denominator == 0) return std::nullopt;
+  return Finite((n * sxy - sx * sy) / denominator);
 }
-void CalConstantSlopeElev(frmMain&) {}
+
+// Each step from the previous point changes the crown by factor * grade, in
+// the direction of the reading mode: elevations fall, rod readings rise.
+void LayCrown(frmMain& f, const std::vector<double>& grade, int first, int last, double factor) {
+  DesignState& ds = f.ds;
+  const double sign = ElevationMode(f) ? 1.0 : -1.0;
+  for (int i = first; i <= last; ++i)
+    ds.CrownElev[i] = ToSingle(ds.CrownElev[i - 1] + sign * factor * grade[i]);
+}
+
+void ShowCrownSlope(frmMain& f) {
+  f.lblCrownSlope.Caption = "Crown Slope = " + ShortestText(f.ds.CrownSlope) + " feet per 100 feet";
+}
+
+}  // namespace
+
+void CalConstantSlopeElev(frmMain& f) {
+  DesignState& ds = f.ds;
+  for (int i = 2; i <= ds.PointCount; ++i)
+    ds.CrownElev[i] = ds.CrownElev[i - 1];
+}
+
+int BestGrade(frmMain& f, std::vector<double>& grade) {
+  DesignState& ds = f.ds;
+  ds.CrownElev[1] = ds.PointElev[1];
+  grade.assign(kArraySlots, 0.0);
+
+  // First solve on a level crown at the first point's elevation.
+  CalConstantSlopeElev(f);
+  int k = 0;
+  FlowCalc(f, k);
+  if (ds.DesignOk == "False") {
+    f.Window.Pointer = MousePointer::Default;
+    return k;
+  }
+
+  std::optional<double> gradient = FitGradient(ds);
+  if (!gradient) {
+    f.Window.Pointer = MousePointer::Default;
+    MsgBox(f,
+           "The crown slope can not be calculated: no watered furrow lies beyond the first "
+           "point. Check the furrow lengths and the distances between holes.");
+    ds.DesignOk = "False";
+    return k;
+  }
+  const double b = *gradient;
+  for (int i = 1; i <= ds.PointCount; ++i)
+    grade[i] = ds.PointFurrowSpacing[i] * b;
+  // Two decimals of the magnitude, as shown.
+  ds.CrownSlope = ToSingle(LeadingNumber(FormatPattern(std::fabs(kFeetPerHundred * b), "0.00")));
+
+  if (f.mnuDesignConstSlope.Checked) {
+    ShowCrownSlope(f);
+    LayCrown(f, grade, 2, ds.PointCount, 1.0);
+  } else if (f.mnuDesignDualSlope.Checked) {
+    ShowCrownSlope(f);
+    const int n = ds.PointCount;
+    const int middle = static_cast<int>(RoundHalfEven(n / 2.0 + 1));
+    ds.BreakStation = double{ToSingle(std::floor(ds.PointStation[middle]))};
+    const int half = static_cast<int>(std::floor(n / 2.0 + 0.5));
+    LayCrown(f, grade, 2, half + 1, kDualSlopeFactor);
+    LayCrown(f, grade, half + 2, n, 0.0);  // the second half stays level
+  }
+
+  // Second solve on the designed crown.
+  FlowCalc(f, k);
+  return k;
+}
 
 }  // namespace rz
