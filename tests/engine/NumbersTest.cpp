@@ -13,13 +13,13 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumber) {
     const char* text;
     double value;
   } cases[] = {
-      {"1-1/16", 1},   {"", 0},          {"abc", 0},        {"  12.5ft", 12.5}, {"\t-3", -3},
-      {".5", 0.5},     {"-.25", -0.25},  {"+7", 7},         {"1e3", 1000},      {"2E-2x", 0.02},
-      {"3e", 3},       {"4e+", 4},       {"12.", 12},       {".", 0},           {"-", 0},
-      {"1 2", 1},      {"\n5", 0},       {"0.5", 0.5},      {"5280", 5280},     {"7/16", 7},
-      {"1.2.3", 1.2},  {"--1", 0},       {"1e-400", 0},
+      {"1-1/16", 1},   {"", 0},     {"abc", 0},     {"  12.5ft", 12.5}, {"\t-3", -3},  {".5", 0.5},
+      {"-.25", -0.25}, {"+7", 7},   {"1e3", 1000},  {"2E-2x", 0.02},    {"3e", 3},     {"4e+", 4},
+      {"12.", 12},     {".", 0},    {"-", 0},       {"1 2", 1},         {"\n5", 0},    {"0.5", 0.5},
+      {"5280", 5280},  {"7/16", 7}, {"1.2.3", 1.2}, {"--1", 0},         {"1e-400", 0},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
   EXPECT_TRUE(HasLeadingNumber(" 3x"));
   EXPECT_FALSE(HasLeadingNumber("x3"));
 }
@@ -185,7 +185,8 @@ TEST(RealItemText, SevenSignificantDigitsAndExponentForms) {
       {FLT_MAX, "3.402823E+38"},
       {123.45678f, "123.4568"},
   };
-  for (const auto& c : cases) EXPECT_EQ(RealItemText(c.value), c.text) << c.value;
+  for (const auto& c : cases)
+    EXPECT_EQ(RealItemText(c.value), c.text) << c.value;
 }
 
 }  // namespace
