@@ -98,7 +98,7 @@ TEST(HoleSelection, EveryFurrowGetsTheClosestSizeForItsShareAtItsHead) {
     MultiHoleOne(w.f, k);
     const DesignState& ds = w.ds;
     ASSERT_TRUE(w.platform.messages.empty()) << c;
-    const double mean = double{ds.TargetGpm} / ds.FurrowCount;
+    const double mean = static_cast<double>(ds.TargetGpm) / ds.FurrowCount;
     for (int p = 1; p <= ds.PointCount; ++p) {
       if (!(ds.HoleDia[p] > 0)) {
         ASSERT_EQ(ds.SelectedHoleDia[p], 0.0f);
@@ -183,8 +183,9 @@ TEST(HoleSelection, AnEndHeadAboveAThousandFeetStopsTheRestarts) {
   SingleEndFurrow(w, "20", "2010.00");
   mnuMultipleHole_Click(w.f);
   ExpectHoleSelectionError(w);
-  EXPECT_LE(w.ds.PointHead[2], 1000.0f);
-  EXPECT_GT(w.ds.PointHead[2], 999.0f);
+  // About 10000 restarts of the two-point march, each letting events run.
+  EXPECT_GT(w.platform.doEventsCount, 9900);
+  EXPECT_LT(w.platform.doEventsCount, 10100);
 }
 
 TEST(HoleSelection, CancelWhileSelectingReturnsToTheInputScreen) {
