@@ -165,7 +165,14 @@ std::string RoundedDigits(double magnitude, int decimals) {
     scaled *= 10.0L;
   long double whole = floorl(scaled);
   if (scaled - whole >= 0.5L) whole += 1.0L;
+  // Whole numbers below 10^18 are exact in a 64-bit integer; integer digits
+  // are much quicker than printf, which a full results table calls 50000 times.
+  static constexpr long double kExactInteger = 1e18L;
   char buffer[64];
+  if (whole < kExactInteger) {
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(whole));
+    return std::string(buffer, result.ptr);
+  }
   std::snprintf(buffer, sizeof buffer, "%.0Lf", whole);
   return buffer;
 }

@@ -1,0 +1,84 @@
+#include "results/ResultCells.h"
+
+#include "app/frmMain.h"
+#include "engine/GateOpening.h"
+#include "engine/HoleSizes.h"
+#include "engine/Numbers.h"
+
+namespace rz {
+
+namespace {
+
+// A hole area in square feet becomes square inches.
+constexpr double kSquareInchesPerSquareFoot = 144.0;
+constexpr const char* kRectangularGate = "R";
+constexpr const char* kLayflatTubing = "L";
+constexpr const char* kRectangularOpeningPattern = "#.###";
+constexpr const char* kFlowRatioPattern = "###.00";
+
+// The hole size a point's column 1 names: the computer-selected size for kind 4.
+float ShownHoleInches(const DesignState& ds, int point) {
+  return ds.DesignType == kComputerSelectedHoles ? ds.SelectedHoleDia[point]
+                                                 : ds.HoleDiaInches[point];
+}
+
+}  // namespace
+
+float ShownElevation(const DesignState& ds, int point) {
+  bool slopeDesign = ds.DesignType == kConstantSlope || ds.DesignType == kDualSlope;
+  return slopeDesign ? ds.CrownElev[point] : ds.PointElev[point];
+}
+
+std::string HoleLabelOfInches(const DesignState& ds, float inches) {
+  std::optional<int> k = HoleIndexOfInches(ds, inches);
+  return k ? ds.HoleSizeLabel[*k] : std::string();
+}
+
+std::string HoleSizeText(const frmMain& f, int point, std::string_view circularPattern) {
+  const DesignState& ds = f.ds;
+  std::optional<int> k = HoleIndexOfInches(ds, ShownHoleInches(ds, point));
+  if (!k) return "";
+  if (ds.PipeType == kLayflatTubing) return ds.HoleSizeLabel[*k];
+
+  // Rigid pipe: the gate opening that passes the hole's area. A gate dimension
+  // of 0 (an empty defaults box) gives no opening rather than a division by 0.
+  double gateDimension = LeadingNumber(f.txtDefault[12].Text());
+  if (gateDimension == 0.0) return "";
+  double area = ds.HoleArea[point] * kSquareInchesPerSquareFoot;
+  if (f.txtDefault[11].Text() == kRectangularGate) {
+    return FormatPattern(Divide(area, gateDimension), kRectangularOpeningPattern);
+  }
+  return FormatPattern(GateMove(area, gateDimension), circularPattern);
+}
+
+std::string FlowRatioText(const DesignState& ds, int point) {
+  float target = ds.TargetFurrowFlow[point];
+  // A furrow whose length rounds to 0 has no target flow: no ratio to show.
+  if (target == 0.0f) return "";
+  float ratio = ToSingle(Divide(ds.HoleFlow[point], target));
+  return FormatPattern(ratio, kFlowRatioPattern);
+}
+
+void WritePointCells(frmMain& f, int row, int point, std::string_view headPattern) {
+  const DesignState& ds = f.ds;
+  Grid& g = f.Grid2;
+  g.SetTextMatrix(row, kColStation, FormatPattern(ds.PointStation[point], "####0"));
+  g.SetTextMatrix(row, kColElevation, FormatPattern(ShownElevation(ds, point), "####.00"));
+  g.SetTextMatrix(row, kColHead, FormatPattern(ds.PointHead[point], headPattern));
+  g.SetTextMatrix(row, kColMil, ds.PointMil[point]);
+  g.SetTextMatrix(row, kColPipeDia, ShortestText(ds.PipeDia[point]));
+}
+
+double SurveyStation(const frmMain& f, int row) {
+  return LeadingNumber(f.Grid1.TextMatrix(row, 0));
+}
+
+void ClearResultsText(Grid& grid) {
+  for (int r = 1; r < grid.Rows(); ++r) {
+    for (int c = 0; c <= kColPipeDia; ++c)
+      grid.SetTextMatrix(r, c, "");
+  }
+  grid.MoveTo(1, 0);
+}
+
+}  // namespace rz

@@ -1,0 +1,72 @@
+// The cell texts that the complete and summary tables (and the printed reports)
+// share: the hole-size or gate-opening text, the flow ratio, the elevation shown
+// for a point, and the clearing of the results grid before a fill.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rz {
+
+class frmMain;
+class Grid;
+struct DesignState;
+
+// Captions of cmdDesignToggle: the name of the table on screen.
+inline constexpr const char* kCompleteDesignCaption = "Complete Design";
+inline constexpr const char* kSummaryCaption = "Summary";
+
+// Patterns of a circular-gate opening: "#.##0" in the tables, "#.###" in the
+// summary table's first row and the hole summary report.
+inline constexpr const char* kCircularOpeningPattern = "#.##0";
+inline constexpr const char* kCircularOpeningShortPattern = "#.###";
+
+// Results-grid columns.
+enum ResultsColumn {
+  kColStation = 0,
+  kColHoleSize = 1,
+  kColHoleNumber = 2,
+  kColFurrowFlow = 3,
+  kColHead = 4,
+  kColFlowRatio = 5,
+  kColFurrowLength = 6,
+  kColElevation = 7,
+  kColHolesPerFurrow = 8,
+  kColMil = 9,
+  kColPipeDia = 10,
+  kColSpare = 11,
+};
+
+// The elevation a table shows for a point: the designed crown for the slope
+// designs, the surveyed value for every other kind.
+float ShownElevation(const DesignState& ds, int point);
+
+// The label of the first series size of exactly this diameter, or "" when no
+// size matches.
+std::string HoleLabelOfInches(const DesignState& ds, float inches);
+
+// Column 1 for a point: the hole label on layflat tubing; on rigid pipe the
+// opening of a gate that passes the point's hole area, circular (through
+// GateMove in a circle of the gate's own diameter, formatted with the given
+// pattern) or rectangular (area over the gate's height, "#.###"). Empty when the
+// point's hole size is not in the series or the gate dimension reads as 0. The
+// hole size is the computer-selected one for design kind 4.
+std::string HoleSizeText(const frmMain& f, int point, std::string_view circularPattern);
+
+// Column 5 for a point: HoleFlow over TargetFurrowFlow in single precision,
+// "###.00"; empty where the furrow has no target flow.
+std::string FlowRatioText(const DesignState& ds, int point);
+
+// The cells every listed point writes into its row: station ("####0"),
+// elevation ("####.00"), head (through the given pattern), mil and pipe
+// diameter.
+void WritePointCells(frmMain& f, int row, int point, std::string_view headPattern);
+
+// The station of survey row n: the number its station cell reads as.
+double SurveyStation(const frmMain& f, int row);
+
+// Empties the text (not the colours) of rows 1 to the last row, columns 0 to
+// 10, and leaves the current cell at row 1, column 0.
+void ClearResultsText(Grid& grid);
+
+}  // namespace rz
