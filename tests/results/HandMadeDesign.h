@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,5 +88,26 @@ struct HandMadeDesign : TestWindow {
 };
 
 using Cells = std::vector<std::string>;
+
+// Everything the results view writes, as one text: the panel, the lines above
+// the grid, the grids' visibility and cursor, and every results row up to the
+// first empty station with its colours and summary value.
+inline std::string ShownState(const frmMain& f) {
+  std::ostringstream out;
+  for (const Label& l : f.frmDisplayLbl)
+    out << l.Caption.get() << '|' << l.BackColor.get() << '|' << l.Visible.get() << '\n';
+  out << f.lblEffic.Caption.get() << '|' << f.lblCrownSlope.Caption.get() << '|'
+      << f.lblCrownSlope.Visible.get() << f.Grid1.Visible.get() << f.Grid2.Visible.get()
+      << f.Grid2.Row() << ',' << f.Grid2.Col() << ',' << f.Grid2.TopRow() << '|'
+      << f.cmdDesignToggle.Caption.get() << '\n';
+  for (int r = 0; r == 0 || !f.Grid2.TextMatrix(r - 1, 0).empty(); ++r) {
+    for (int c = 0; c < f.Grid2.Cols(); ++c) {
+      out << f.Grid2.TextMatrix(r, c) << ',' << f.Grid2.CellBackColorAt(r, c) << ','
+          << f.Grid2.CellForeColorAt(r, c) << ';';
+    }
+    out << f.ds.SummaryValues[r] << '\n';
+  }
+  return out.str();
+}
 
 }  // namespace rz::test

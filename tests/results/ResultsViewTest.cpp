@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "HandMadeDesign.h"
 
 namespace rz {
@@ -145,29 +143,13 @@ TEST(DisplayDesign, CrownSlopeLines) {
             "Crown Slope = .25 ft. /100 ft. from Station  0 to ");
 }
 
-// Everything DisplayDesign writes, as one text.
-std::string ShownState(const frmMain& f) {
-  std::ostringstream out;
-  for (const Label& l : f.frmDisplayLbl)
-    out << l.Caption.get() << '|' << l.BackColor.get() << '|' << l.Visible.get() << '\n';
-  out << f.lblEffic.Caption.get() << f.lblCrownSlope.Caption.get() << f.lblCrownSlope.Visible.get()
-      << f.Grid1.Visible.get() << f.Grid2.Visible.get() << f.Grid2.Row() << f.Grid2.Col()
-      << f.cmdDesignToggle.Caption.get() << '\n';
-  for (int r = 0; r < 8; ++r) {
-    for (int c = 0; c < f.Grid2.Cols(); ++c)
-      out << f.Grid2.TextMatrix(r, c) << ',' << f.Grid2.CellBackColorAt(r, c) << ';';
-    out << '\n';
-  }
-  return out.str();
-}
-
 TEST(DisplayDesign, ToggleFlipsTheTableAndShowingTwiceGivesTheSameScreen) {
   ShownDesign d(&frmMain::mnuDesignDualSlope);
   d.ds.BreakStation = 50.0;
   DisplayDesign(d.f);
-  std::string complete = ShownState(d.f);
+  std::string complete = test::ShownState(d.f);
   DisplayDesign(d.f);
-  EXPECT_EQ(ShownState(d.f), complete);
+  EXPECT_EQ(test::ShownState(d.f), complete);
 
   d.f.Grid2.Visible = false;
   cmdDesignToggle_Click(d.f);
@@ -175,9 +157,9 @@ TEST(DisplayDesign, ToggleFlipsTheTableAndShowingTwiceGivesTheSameScreen) {
   EXPECT_TRUE(d.f.Grid2.Visible);
   EXPECT_EQ(d.ResultsRows(), 2);  // the middle point has no change to show
   EXPECT_EQ(d.f.Grid2.TextMatrix(2, 0), "100");
-  std::string summary = ShownState(d.f);
+  std::string summary = test::ShownState(d.f);
   DisplayDesign(d.f);
-  EXPECT_EQ(ShownState(d.f), summary);
+  EXPECT_EQ(test::ShownState(d.f), summary);
 
   cmdDesignToggle_Click(d.f);
   EXPECT_EQ(d.f.cmdDesignToggle.Caption.get(), "Complete Design");
