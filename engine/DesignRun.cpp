@@ -169,7 +169,11 @@ void RunDesign(frmMain& f) {
 
   int k = SolveByKind(f);
   if (ds.DesignOk == "False") return;
-  if (ds.CancelRequested) return;
+  if (ds.CancelRequested) {
+    // Cancelled: no command after the dual-slope run would restore the pointer.
+    f.Window.Pointer = MousePointer::Default;
+    return;
+  }
   if (k == kSolverFailed) {
     ds.DesignOk = "False";
     f.Window.Caption = kFailedRunCaption;

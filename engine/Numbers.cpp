@@ -101,7 +101,13 @@ double RoundHalfEven(double x) {
 }
 
 double RoundDecimals(double x, int decimals) {
-  double scale = std::pow(10.0, decimals);
+  // Powers of ten up to 10^22 are exact doubles, the same values std::pow
+  // gives; the table spares the solver a power at every point.
+  static constexpr double kExactPowersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                                 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+  constexpr int kTableSize = sizeof kExactPowersOfTen / sizeof kExactPowersOfTen[0];
+  double scale = decimals >= 0 && decimals < kTableSize ? kExactPowersOfTen[decimals]
+                                                        : std::pow(10.0, decimals);
   return std::floor(x * scale + 0.5) / scale;
 }
 

@@ -60,6 +60,10 @@ void CalConstantSlopeElev(frmMain& f) {
     ds.CrownElev[i] = ds.CrownElev[i - 1];
 }
 
+float CrownSlopeOfGradient(double gradient) {
+  return ToSingle(LeadingNumber(FormatPattern(std::fabs(kFeetPerHundred * gradient), "0.00")));
+}
+
 int BestGrade(frmMain& f, std::vector<double>& grade) {
   DesignState& ds = f.ds;
   ds.CrownElev[1] = ds.PointElev[1];
@@ -86,8 +90,7 @@ int BestGrade(frmMain& f, std::vector<double>& grade) {
   const double b = *gradient;
   for (int i = 1; i <= ds.PointCount; ++i)
     grade[i] = ds.PointFurrowSpacing[i] * b;
-  // Two decimals of the magnitude, as shown.
-  ds.CrownSlope = ToSingle(LeadingNumber(FormatPattern(std::fabs(kFeetPerHundred * b), "0.00")));
+  ds.CrownSlope = CrownSlopeOfGradient(b);
 
   if (f.mnuDesignConstSlope.Checked) {
     ShowCrownSlope(f);

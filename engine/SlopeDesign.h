@@ -15,4 +15,8 @@ int BestGrade(frmMain& f, std::vector<double>& grade);
 // Lays out a level crown at the first point's elevation.
 void CalConstantSlopeElev(frmMain& f);
 
+// The crown slope shown for a fitted gradient (feet per foot): the magnitude
+// in feet per 100 feet with two decimals, as a single real.
+float CrownSlopeOfGradient(double gradient);
+
 }  // namespace rz
