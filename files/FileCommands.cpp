@@ -90,6 +90,17 @@ std::optional<std::string> AskSavePath(frmMain& f, const std::string& proposal) 
   return chosen;
 }
 
+// The survey grid and its button in place of the results controls.
+void ShowSurveyControls(frmMain& f) {
+  f.Grid1.Visible = true;
+  f.cmdInterpolate.Visible = true;
+  f.lblEffic.Visible = false;
+  f.lblCrownSlope.Visible = false;
+  f.frmDisplay.Visible = false;
+  f.cmdDesignToggle.Visible = false;
+  f.cmdReCalc.Visible = false;
+}
+
 void ShowOpenedDesign(frmMain& f) {
   DesignState& ds = f.ds;
   if (ds.PipeType.empty()) ds.PipeType = "L";
@@ -127,13 +138,7 @@ void mnuFileNew_Click(frmMain& f) {
   f.Grid2.Clear();
   GridSet(f);
 
-  f.Grid1.Visible = true;
-  f.cmdInterpolate.Visible = true;
-  f.lblEffic.Visible = false;
-  f.lblCrownSlope.Visible = false;
-  f.frmDisplay.Visible = false;
-  f.cmdDesignToggle.Visible = false;
-  f.cmdReCalc.Visible = false;
+  ShowSurveyControls(f);
   f.mnuDesignField.Checked = false;
   ds.TotalAcres = 0;
 
@@ -179,12 +184,20 @@ bool OpenDesignFile(frmMain& f) {
     // Raised by a field's change handler while the file's texts were set.
     errorNumber = ErrorNumberOf(failure);
   }
-  if (errorNumber != 0) {
-    MsgBox(f, kOpenErrorText + std::to_string(errorNumber));
-    return false;
+  if (errorNumber == 0) {
+    try {
+      ShowOpenedDesign(f);
+      return true;
+    } catch (const ArithmeticFailure& failure) {
+      // Read, but values the results view cannot take (a target head beyond a
+      // single real): an error of the open, and the survey stays in view.
+      errorNumber = ErrorNumberOf(failure);
+      f.Grid2.Visible = false;
+      ShowSurveyControls(f);
+    }
   }
-  ShowOpenedDesign(f);
-  return true;
+  MsgBox(f, kOpenErrorText + std::to_string(errorNumber));
+  return false;
 }
 
 void mnuFileSave_Click(frmMain& f) {

@@ -63,6 +63,20 @@ TEST(SampleDesigns, EveryKindOpensAndSavesToAStableFile) {
   }
 }
 
+TEST(SampleDesigns, ValuesTheResultsViewCannotShowAreAnErrorOfTheOpen) {
+  LoadedWindow w;
+  std::string bytes = ReadBytes(kDesigns + "s100r09-results.CSD");
+  // The target head, taken to a single real to colour the highest head.
+  bytes.replace(bytes.find("\"0.75\"\r\n"), 6, "\"3.5E+38\"");
+  WriteBytes(w.folder / "huge head.CSD", bytes);
+  EXPECT_FALSE(OpenThroughTheMenu(w, w.folder / "huge head.CSD"));
+  EXPECT_EQ(w.platform.MessageTexts(), std::vector<std::string>{std::string(kOpenError) + "6"});
+  EXPECT_TRUE(w.f().Grid1.Visible.get());
+  EXPECT_FALSE(w.f().Grid2.Visible.get());
+  EXPECT_FALSE(w.f().frmDisplay.Visible.get());
+  EXPECT_TRUE(w.f().cmdInterpolate.Visible.get());
+}
+
 // One random change of a design file's bytes or lines.
 std::string Mutate(std::string bytes, std::mt19937& random) {
   auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
@@ -148,11 +162,16 @@ TEST(SampleDesigns, MutatedFilesOpenOrGiveTheOpenErrorAndTheWindowStaysUsable) {
           text.rfind(kOpenError, 0) == 0 || text == "The GPM can not be greater than 32767.";
       ASSERT_TRUE(expected) << text << "\ncase " << i << ":\n" << bytes.substr(0, 2000);
     }
-    // Whatever the window holds now saves, and the saved file opens again. (The
-    // text is written directly: a real save waits for the disk, thousands of times.)
+    // Whatever the window holds now saves, and the saved file opens again, unless
+    // its values are ones the results view cannot show (then it fails as before).
+    // (The text is written directly: a real save waits for the disk.)
+    std::vector<std::string> firstMessages = w.platform.MessageTexts();
     WriteBytes(saved, Utf8ToCp1252(DesignFileText(w.f())));
     w.platform.messages.clear();
-    ASSERT_TRUE(OpenThroughTheMenu(w, saved))
+    bool reopened = OpenThroughTheMenu(w, saved);
+    bool showFailed =
+        !firstMessages.empty() && firstMessages.back() == std::string(kOpenError) + "6";
+    ASSERT_TRUE(reopened || (showFailed && w.platform.MessageTexts() == firstMessages))
         << "case " << i << ": " << w.platform.MessageTexts().back() << "\n"
         << bytes.substr(0, 2000);
   }
