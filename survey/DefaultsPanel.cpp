@@ -145,8 +145,9 @@ void farmeExit_Click(frmMain& f) {
   // The user's own copy, once there is one, is where this user's defaults live;
   // otherwise the program's folder, or the user's folder when that cannot be
   // written (an installed program).
-  std::string users = InFolder(f.platform.UserDataFolder(), kDefaultsFileName);
-  std::string target = f.platform.DefaultsFileOverride();
+  const std::string named = f.platform.DefaultsFileOverride();
+  const std::string users = InFolder(f.platform.UserDataFolder(), kDefaultsFileName);
+  std::string target = named;
   if (target.empty()) {
     target = !users.empty() && PathExists(users)
                  ? users
@@ -155,7 +156,7 @@ void farmeExit_Click(frmMain& f) {
   try {
     WriteFileAtomically(target, bytes);
   } catch (const FileError&) {
-    if (!users.empty() && target != users) {
+    if (named.empty() && !users.empty() && target != users) {
       std::error_code ignored;
       std::filesystem::create_directories(f.platform.UserDataFolder(), ignored);
       Quietly([&] { WriteFileAtomically(users, bytes); });

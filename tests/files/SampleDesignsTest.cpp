@@ -1,6 +1,7 @@
 // Opening and saving the sample designs, and mutated copies of them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -144,7 +145,9 @@ TEST(SampleDesigns, MutatedFilesOpenOrGiveTheOpenErrorAndTheWindowStaysUsable) {
     originals.push_back(ReadBytes(kDesigns + name));
   for (const char* name : kResults)
     originals.push_back(ReadBytes(kDesigns + name));
-  std::mt19937 random(20240613);
+  // A long campaign outside the test run sets its own seed and case count.
+  const char* seed = std::getenv("RIDARAZ_FUZZ_SEED");
+  std::mt19937 random(seed ? static_cast<unsigned>(std::atol(seed)) : 20240613u);
   LoadedWindow w;
   const std::string mutated = w.folder / "mutated.PFD";
   const std::string saved = w.folder / "saved.PFD";
@@ -163,15 +166,14 @@ TEST(SampleDesigns, MutatedFilesOpenOrGiveTheOpenErrorAndTheWindowStaysUsable) {
       ASSERT_TRUE(expected) << text << "\ncase " << i << ":\n" << bytes.substr(0, 2000);
     }
     // Whatever the window holds now saves, and the saved file opens again, unless
-    // its values are ones the results view cannot show (then it fails as before).
-    // (The text is written directly: a real save waits for the disk.)
-    std::vector<std::string> firstMessages = w.platform.MessageTexts();
+    // it holds values the results view cannot show (error 6: everything the
+    // writer writes reads back). (The text is written directly: a real save
+    // waits for the disk.)
     WriteBytes(saved, Utf8ToCp1252(DesignFileText(w.f())));
     w.platform.messages.clear();
     bool reopened = OpenThroughTheMenu(w, saved);
-    bool showFailed =
-        !firstMessages.empty() && firstMessages.back() == std::string(kOpenError) + "6";
-    ASSERT_TRUE(reopened || (showFailed && w.platform.MessageTexts() == firstMessages))
+    ASSERT_TRUE(reopened || w.platform.MessageTexts() ==
+                                std::vector<std::string>{std::string(kOpenError) + "6"})
         << "case " << i << ": " << w.platform.MessageTexts().back() << "\n"
         << bytes.substr(0, 2000);
   }

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# A long campaign of mutated design files through File > Open, under the
+# sanitizers, outside the test run: fuzz-design-files.sh [CASES] [SEED]
+# (defaults 100000 cases, a seed from the clock). Prints the seed, so that a
+# failure can be repeated.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cases=${1:-100000}
+seed=${2:-$(date +%s)}
+scripts/build.sh build-sanitize -DRIDARAZ_SANITIZE=ON -DRIDARAZ_BUILD_GUI=OFF -DRIDARAZ_BUILD_BENCH=OFF
+echo "seed $seed, $cases cases"
+RIDARAZ_FUZZ_SEED=$seed RIDARAZ_RANDOM_CASES=$cases \
+  build-sanitize/tests/test_files --gtest_filter='SampleDesigns.Mutated*'
