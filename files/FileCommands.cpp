@@ -229,7 +229,11 @@ void SaveFile(frmMain& f) {
     ds.FilePath = *chosen;
   }
   ds.SavePath = WithoutExtension(ds.SavePath) + DesignExtension(ds.DesignType);
-  if (ds.SavePath.empty()) ds.SavePath = f.platform.ProgramFolder() + "/" + f.txtInfo[0].Text();
+  if (ds.SavePath.empty()) {
+    std::string folder = f.platform.ProgramFolder();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    ds.SavePath = folder + f.txtInfo[0].Text();
+  }
   SaveDesignTo(f, ds.SavePath);
 }
 

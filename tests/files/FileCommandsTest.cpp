@@ -269,6 +269,12 @@ TEST(FileSave, FromTheInputScreenTheFileHasNoExtension) {
   w.ds().DesignType = kNoDesign;
   mnuFileSave_Click(w.f());
   EXPECT_EQ(ReadBytes(w.folder / "a"), DesignFileText(w.f()));
+
+  // A name that is nothing but an extension leaves the Name field in the
+  // program's folder.
+  w.f().txtInfo[0].SetText("Smith");
+  SaveAs(w, ".PFD");
+  EXPECT_EQ(ReadBytes(w.folder / "program/Smith"), DesignFileText(w.f()));
 }
 
 TEST(FileSave, NeverReplacesTheFileOfAnEarlierDesign) {
