@@ -7,14 +7,13 @@
 
 #include "app/frmMain.h"
 #include "engine/FlowSolver.h"
+#include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
 
 namespace rz {
 
 namespace {
 
-// Crown slopes are given in feet per 100 feet of pipe.
-constexpr double kFeetPerHundred = 100.0;
 // The dual slope puts twice the grade into the first half of the pipe.
 constexpr double kDualSlopeFactor = 2.0;
 
