@@ -240,20 +240,14 @@ void FlowCalc(frmMain& f, int& k) {
         ds.DesignType == kComputerSelectedHoles ? ds.CshHead : LeadingNumber(f.txtInfo[3].Text());
     ds.PointHead[ds.PointCount] = ToSingle(endHead);
 
-    switch (March(f, k)) {
-      case MarchEnd::Cancelled:
-      case MarchEnd::GaveUp:
-        return;
-      case MarchEnd::Converged:
-        Finish(f);
-        // A converged solve never answers with the failure code: after exactly
-        // 100 counts the design run would take it for an arithmetic failure and
-        // drop the results without a word.
-        if (k == kSolverFailed) ++k;
-        break;
-      case MarchEnd::NoPoints:
-        break;
-    }
+    const MarchEnd end = March(f, k);
+    if (end == MarchEnd::GaveUp) return;
+    // Only the failure path answers 100: a solve that converges or is
+    // cancelled after exactly 100 counts would otherwise read as an arithmetic
+    // failure, and the design run would drop a converged design without a word.
+    if (k == kSolverFailed) ++k;
+    if (end == MarchEnd::Cancelled) return;
+    if (end == MarchEnd::Converged) Finish(f);
     ScanExtremes(ds);
   } catch (const ArithmeticFailure&) {
     MsgBox(f, kArithmeticFailureText, MsgButtons::Ok);

@@ -1,5 +1,7 @@
 #include "results/ResultCells.h"
 
+#include <cmath>
+
 #include "app/frmMain.h"
 #include "engine/GateOpening.h"
 #include "engine/HoleSizes.h"
@@ -16,13 +18,39 @@ constexpr const char* kLayflatTubing = "L";
 constexpr const char* kRectangularOpeningPattern = "#.###";
 constexpr const char* kFlowRatioPattern = "###.00";
 
-// The hole size a point's column 1 names: the computer-selected size for kind 4.
-float ShownHoleInches(const DesignState& ds, int point) {
-  return ds.DesignType == kComputerSelectedHoles ? ds.SelectedHoleDia[point]
-                                                 : ds.HoleDiaInches[point];
+// The solver's open area of N holes of d inches, in square feet: d^2 * 0.785
+// / 144 * N, 0.785 standing for pi/4.
+constexpr double kQuarterPi = 0.785;
+double HolesArea(double inches, int holes) {
+  return inches * inches * kQuarterPi / kSquareInchesPerSquareFoot * holes;
+}
+
+// Areas read back from a file carry 7 significant digits; neighbouring sizes of
+// the series differ in area by 4 % or more.
+constexpr double kAreaMatch = 1e-4;
+
+// The series size whose open area for the point's holes is the point's hole
+// area, or 0 when none is.
+float SizeOfHoleArea(const DesignState& ds, int point) {
+  double area = ds.HoleArea[point];
+  int holes = ds.HolesPerFurrow[point];
+  if (area <= 0 || holes <= 0) return 0;
+  for (int k = 1; k < kHoleSizeCount; ++k) {
+    double sizeArea = HolesArea(ds.HoleSizeInches[k], holes);
+    if (std::fabs(sizeArea - area) <= kAreaMatch * area) return ds.HoleSizeInches[k];
+  }
+  return 0;
 }
 
 }  // namespace
+
+float ShownHoleInches(const DesignState& ds, int point) {
+  if (ds.DesignType != kComputerSelectedHoles) return ds.HoleDiaInches[point];
+  // A run leaves an area only where it selected a size; an area without a
+  // selected size comes from an opened file.
+  float selected = ds.SelectedHoleDia[point];
+  return selected == 0 && ds.HoleArea[point] > 0 ? SizeOfHoleArea(ds, point) : selected;
+}
 
 float ShownElevation(const DesignState& ds, int point) {
   bool slopeDesign = ds.DesignType == kConstantSlope || ds.DesignType == kDualSlope;

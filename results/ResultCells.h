@@ -41,6 +41,13 @@ enum ResultsColumn {
 // designs, the surveyed value for every other kind.
 float ShownElevation(const DesignState& ds, int point);
 
+// The hole size (inches) a point's results name: HoleDiaInches, or for design
+// kind 4 the computer-selected size. Design files do not keep the selected
+// sizes, so after a kind-4 design has been opened a watered point's size is
+// recovered from its hole area (the series size whose area for the point's
+// number of holes it is).
+float ShownHoleInches(const DesignState& ds, int point);
+
 // The label of the first series size of exactly this diameter, or "" when no
 // size matches.
 std::string HoleLabelOfInches(const DesignState& ds, float inches);

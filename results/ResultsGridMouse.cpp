@@ -64,9 +64,7 @@ void ShowHoleEquivalent(frmMain& f, int button) {
   for (int i = 1; i <= lastPoint; ++i) {
     if (!(ds.HoleFlow[i] > 0)) continue;
     if (LeadingNumber(FormatPattern(ds.PointStation[i], "####0")) < s) continue;
-    float inches =
-        ds.DesignType == kComputerSelectedHoles ? ds.SelectedHoleDia[i] : ds.HoleDiaInches[i];
-    std::optional<int> k = HoleIndexOfInches(ds, inches);
+    std::optional<int> k = HoleIndexOfInches(ds, ShownHoleInches(ds, i));
     if (!k) return;
     const char* gate = f.txtDefault[11].Text() == "C"
                            ? " Gate opening of a Circular hole is equal to "

@@ -47,7 +47,7 @@ bool StartsSummaryRow(const frmMain& f, int i, int K) {
   bool selectedSizes = ds.DesignType == kComputerSelectedHoles;
   return (!selectedSizes && ds.HoleDiaInches[i] != ds.HoleDiaInches[i - 1]) ||
          std::trunc(ds.PointStation[i]) >= SurveyStation(f, K) ||
-         (selectedSizes && ds.SelectedHoleDia[i] != ds.SelectedHoleDia[i - 1]) ||
+         (selectedSizes && ShownHoleInches(ds, i) != ShownHoleInches(ds, i - 1)) ||
          ds.PipeDia[i] != ds.PipeDia[i - 1] || ds.HoleDiaInches[i] != ds.HoleDiaInches[i + 1];
 }
 

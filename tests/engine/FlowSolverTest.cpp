@@ -83,13 +83,30 @@ TEST(FlowSolver, SingleFurrowConvergesToTheOrificeHeadFromAnyTargetHead) {
   }
 }
 
-TEST(FlowSolver, ConvergingAfterExactly100CountsIsNotReportedAsAFailure) {
-  TestWindow w;
-  SingleFurrowAtEnd(w);
-  w.Info("91", "2");  // the end head climbs 0.5 ft a pass for about 90 passes
-  const int k = BuildAndSolve(w);
-  ExpectConverged(w, k, "100 counts");
-  EXPECT_EQ(k, kSolverFailed + 1);
+TEST(FlowSolver, OnlyTheFailurePathAnswers100) {
+  // With 91 GPM the end head climbs 0.5 ft a pass: the solve converges at
+  // point 1 of its 101st pass, after exactly 100 counts.
+  {
+    TestWindow w;
+    SingleFurrowAtEnd(w);
+    w.Info("91", "2");
+    const int k = BuildAndSolve(w);
+    ExpectConverged(w, k, "converged after 100 counts");
+    EXPECT_EQ(k, kSolverFailed + 1);
+  }
+  {
+    // Two points, both yielding: the 201st yield opens the 101st pass.
+    TestWindow w;
+    SingleFurrowAtEnd(w);
+    w.Info("91", "2");
+    w.platform.onDoEvents = [&](int count) {
+      if (count == 201) w.ds.CancelRequested = true;
+    };
+    const int k = BuildAndSolve(w);
+    EXPECT_EQ(k, kSolverFailed + 1);
+    EXPECT_EQ(w.ds.FlowStatus, "");
+    EXPECT_TRUE(w.platform.messages.empty());
+  }
 }
 
 TEST(FlowSolver, FinishTotalsAcresAndFindsTheFirstExtremes) {

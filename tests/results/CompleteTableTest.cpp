@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HandMadeDesign.h"
+#include "engine/Numbers.h"
 
 namespace rz {
 namespace {
@@ -138,7 +139,8 @@ TEST(CompleteTable, ElevationColumnFollowsDesignKind) {
     d.Points({{.station = 0, .holeInches = 0.5f, .flow = 5, .furrowLength = 400},
               {.station = 30, .holeInches = 0.5f, .flow = 5, .furrowLength = 400}},
              kind);
-    d.ds.SelectedHoleDia[1] = d.ds.SelectedHoleDia[2] = 0.5f;
+    d.Select(1, 0.5f);
+    d.Select(2, 0.5f);
     d.ds.CrownElev[1] = 90.5f;
     d.ds.CrownElev[2] = 90.25f;
     Display_Complete_Design(d.f);
@@ -155,13 +157,38 @@ TEST(CompleteTable, ComputerSelectedHolesLabelTheChosenSizeAndDryPointsTheirOwn)
             {.station = 100, .holeInches = 0},
             {.station = 200, .holeInches = 0.5f, .flow = 5, .furrowLength = 400}},
            kComputerSelectedHoles);
-  d.ds.SelectedHoleDia[1] = 0.625f;
-  d.ds.SelectedHoleDia[2] = 0.25f;  // ignored: a dry point shows HoleDiaInches
-  d.ds.SelectedHoleDia[3] = 0.0f;
+  d.Select(1, 0.625f);
+  d.Select(2, 0.25f);  // ignored: a dry point shows HoleDiaInches
+  d.Select(3, 0.0f);   // no hole selected: no area, no flow
+  d.ds.HoleFlow[3] = 0;
   Display_Complete_Design(d.f);
   EXPECT_EQ(d.ResultsRow(1)[1], "5/8");
   EXPECT_EQ(d.ResultsRow(2)[1], "");  // no flow: emptied again
   EXPECT_EQ(d.ResultsRow(3)[1], "0");
+}
+
+// Design files do not keep the selected sizes: an opened kind-4 design names
+// each watered furrow's size from its hole area as the file holds it.
+TEST(CompleteTable, OpenedComputerSelectedDesignRecoversSizesFromHoleAreas) {
+  HandMadeDesign d;
+  d.Survey({{"0", "1/2"}, {"90", "1/2"}});
+  d.Points({{.station = 0, .holeInches = 0.5f, .flow = 5, .furrowLength = 400},
+            {.station = 30, .holeInches = 0.5f, .flow = 5, .furrowLength = 400, .holes = 2},
+            {.station = 60, .holeInches = 0.5f, .flow = 5, .furrowLength = 400, .holes = 3},
+            {.station = 90, .holeInches = 0.5f, .flow = 0, .furrowLength = 400}},
+           kComputerSelectedHoles);
+  const float chosen[] = {0, 0.5625f, 0.75f, 3.0f};
+  for (int i = 1; i <= 4; ++i) {
+    d.Select(i, chosen[i - 1]);
+    // As written to the file and read back, without the selection itself.
+    d.ds.HoleArea[i] = ToSingle(LeadingNumber(RealItemText(d.ds.HoleArea[i])));
+    d.ds.SelectedHoleDia[i] = 0;
+  }
+  Display_Complete_Design(d.f);
+  EXPECT_EQ(d.ResultsRow(1)[1], "0");
+  EXPECT_EQ(d.ResultsRow(2)[1], "9/16");
+  EXPECT_EQ(d.ResultsRow(3)[1], "3/4");
+  EXPECT_EQ(d.ResultsRow(4)[1], "3");
 }
 
 TEST(CompleteTable, RigidPipeShowsGateOpenings) {

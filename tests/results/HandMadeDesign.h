@@ -70,6 +70,14 @@ struct HandMadeDesign : TestWindow {
     ds.FurrowCount = furrows;
   }
 
+  // The computer-selected size of a point, with the open area the solver
+  // gives it (kind 4).
+  void Select(int point, float inches) {
+    ds.SelectedHoleDia[point] = inches;
+    ds.HoleArea[point] =
+        static_cast<float>(inches * inches * 0.785 / 144 * ds.HolesPerFurrow[point]);
+  }
+
   // The texts of one results row, columns 0 to 10.
   std::vector<std::string> ResultsRow(int row) const {
     std::vector<std::string> cells;

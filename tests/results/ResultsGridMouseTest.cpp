@@ -115,8 +115,9 @@ TEST(ResultsGridMouse, HoleEquivalentFollowsTheDraggedRow) {
             {.station = 60, .holeInches = 0.5f, .flow = 5, .furrowLength = 400},
             {.station = 100, .holeInches = 1.0f, .flow = 5, .furrowLength = 400}},
            kComputerSelectedHoles);
-  d.ds.SelectedHoleDia[2] = 0.75f;
-  d.ds.SelectedHoleDia[3] = 0.625f;  // the chosen size, not the survey's
+  d.Select(2, 0.75f);
+  d.Select(3, 0.625f);  // the chosen size, not the survey's
+  d.Select(4, 0);
   for (int r = 1; r <= 4; ++r) {
     d.f.Grid2.SetTextMatrix(r, 0, std::to_string(30 * (r - 1)));
     d.f.Grid2.SetTextMatrix(r, 1, "g" + std::to_string(r));

@@ -132,7 +132,7 @@ TEST(SummaryTable, ComputerSelectedSizeOpensRowAtFirstPointOfNewSize) {
   d.Points(Watered({0, 30, 60, 90, 120, 150}), kComputerSelectedHoles);
   float selected[] = {0, 0.5f, 0.5f, 0.5f, 0.5625f, 0.5625f, 0.5625f};
   for (int i = 1; i <= 6; ++i)
-    d.ds.SelectedHoleDia[i] = selected[i];
+    d.Select(i, selected[i]);
   Display_Summary_Design(d.f);
   EXPECT_EQ(d.Stations(), (std::vector<std::string>{"0", "90", "150"}));
   EXPECT_EQ(d.ResultsRow(2)[1], "9/16");
