@@ -1,6 +1,8 @@
 // The File commands New, Open, Save and Save As, on the design file format.
 #pragma once
 
+#include <string>
+
 namespace rz {
 
 class frmMain;
@@ -11,7 +13,19 @@ void mnuFileOpen_Click(frmMain& f);
 void OpenFile(frmMain& f);
 void mnuFileSave_Click(frmMain& f);
 void mnuFileSaveAs_Click(frmMain& f);
-// Writes the current design to the path SavePath leads to.
+// Writes the current design to the path SavePath leads to. A design that has
+// no file yet (after start-up, New or an open that failed) asks for a name
+// first, proposing the Name field (or "NoName") with the kind's extension.
 void SaveFile(frmMain& f);
+
+// OpenFile, telling whether the file was read (false: the open-error message
+// has been shown).
+bool OpenDesignFile(frmMain& f);
+// Writes the current design at exactly this path; false when it failed (the
+// save-error message has been shown and the previous file is unchanged).
+bool SaveDesignTo(frmMain& f, const std::string& path);
+
+// The design kind's file extension (".PFD" ...), empty for no design kind.
+std::string DesignExtension(int designType);
 
 }  // namespace rz

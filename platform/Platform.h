@@ -62,6 +62,10 @@ class Platform {
   // cannot be written; empty when the program's folder is the only place.
   virtual std::string UserDataFolder() = 0;
 
+  // A defaults file named for this session (the command line's --defaults),
+  // read and written instead of the usual places; empty when none was named.
+  virtual std::string DefaultsFileOverride() { return {}; }
+
   // Called before every modal box and at every real yield, so that a front end
   // can bring its widgets in line with the window's data.
   virtual void SyncView() {}

@@ -3,8 +3,17 @@
 #include <algorithm>
 #include <cctype>
 
+#include <filesystem>
+#include <optional>
+
 #include "app/frmMain.h"
 #include "engine/Numbers.h"
+#include "files/Cp1252.h"
+#include "files/DesignFile.h"
+#include "files/FileError.h"
+#include "files/FileIO.h"
+#include "files/ItemReader.h"
+#include "files/ItemWriter.h"
 
 namespace rz {
 
@@ -29,12 +38,140 @@ void txtDefault_Change(frmMain& f, int index) {
 
 namespace rz {
 
-// Not built yet.
-void Default_Values(frmMain&) {}
-void mnuDefaults_Click(frmMain&) {}
-void farmeExit_Click(frmMain&) {}
-std::string DefaultsFilePath(frmMain&) {
-  return {};
+namespace {
+
+constexpr int kDefaultBoxes = 13;
+constexpr int kFirstNumberBox = 2, kLastNumberBox = 6;  // read back formatted "0.00"
+constexpr int kStationBox = 0, kTargetHeadBox = 10;
+constexpr const char* kDefaultsFileName = "Default.VEL";
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return {};
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// Runs one step of reading or writing the defaults; a step that fails is
+// skipped without a word.
+template <class Step>
+void Quietly(Step step) {
+  try {
+    step();
+  } catch (const FileError&) {
+  } catch (const ArithmeticFailure&) {
+  }
+}
+
+// A box text as the file holds it: unquoted as it stands, unless it would not
+// read back as itself (a comma, a line break, a leading double quote, blanks at
+// either end), in which case it is written as a quoted text.
+void WriteBoxText(ItemWriter& out, const std::string& text) {
+  bool plain =
+      text.find_first_of(",\r\n") == std::string::npos &&
+      (text.empty() || (text.front() != '"' && text.front() != ' ' && text.front() != '\t' &&
+                        text.back() != ' ' && text.back() != '\t'));
+  if (plain) {
+    out.BareText(text);
+  } else {
+    out.Text(text);
+  }
+}
+
+std::string DefaultsFileBytes(frmMain& f) {
+  ItemWriter out;
+  for (int box = 0; box < kDefaultBoxes; ++box) {
+    WriteBoxText(out, f.txtDefault[box].Text());
+    out.EndLine();
+  }
+  if (const double* index = std::get_if<double>(&f.ds.DefaultHoleIndex)) {
+    out.BareText(PrintedIntegerText(static_cast<long>(RoundHalfEven(*index))));
+  }
+  out.EndLine();
+  return out.Bytes();
+}
+
+}  // namespace
+
+std::string DefaultsFilePath(frmMain& f) {
+  std::string named = f.platform.DefaultsFileOverride();
+  if (!named.empty()) return named;
+  std::string users = InFolder(f.platform.UserDataFolder(), kDefaultsFileName);
+  if (!users.empty() && PathExists(users)) return users;
+  return InFolder(f.platform.ProgramFolder(), kDefaultsFileName);
+}
+
+void Default_Values(frmMain& f) {
+  std::optional<ItemReader> in;
+  Quietly([&] { in.emplace(Cp1252ToUtf8(ReadFileBytes(DefaultsFilePath(f)))); });
+  if (in) {
+    for (int box = 0; box < kDefaultBoxes; ++box) {
+      Quietly([&] {
+        std::string text = in->ReadText();
+        if (box >= kFirstNumberBox && box <= kLastNumberBox) {
+          if (auto number = WholeNumber(text)) text = FormatPattern(*number, "0.00");
+        }
+        f.txtDefault[box].SetText(text);
+      });
+    }
+    // Only a hole size of the series (or nothing) is taken as the hole index.
+    Quietly([&] {
+      DynamicValue index = in->ReadDynamic();
+      if (IsHoleIndexValue(index)) f.ds.DefaultHoleIndex = index;
+    });
+  }
+  Quietly([&] { f.txtInfo[3].SetText(f.txtDefault[kTargetHeadBox].Text()); });
+  Quietly([&] { f.txtInfo[5].SetText(f.txtDefault[kModeBox].Text()); });
+  Quietly([&] { f.ds.OrificeCoef = ToSingle(LeadingNumber(f.txtDefault[kOrificeBox].Text())); });
+  Quietly([&] { f.ds.HazenC = ToSingle(LeadingNumber(f.txtDefault[kHazenBox].Text())); });
+}
+
+void CopyDefaultsToFirstSurveyRow(frmMain& f) {
+  f.Grid1.SetTextMatrix(1, 5, f.txtDefault[1].Text());
+  f.Grid1.SetTextMatrix(1, 4, f.txtDefault[5].Text());
+  f.Grid1.SetTextMatrix(1, 3, f.txtDefault[6].Text());
+  f.Grid1.SetTextMatrix(1, 6, f.txtDefault[7].Text());
+  f.Grid1.SetTextMatrix(1, 7, f.txtDefault[8].Text());
+}
+
+void mnuDefaults_Click(frmMain& f) {
+  f.Frame1.Visible = true;
+  f.Grid2.Visible = false;
+  f.cmdReCalc.Visible = false;
+  f.cmdDesignToggle.Visible = false;
+}
+
+void farmeExit_Click(frmMain& f) {
+  f.Frame1.Visible = false;
+  const std::string bytes = DefaultsFileBytes(f);
+  // The user's own copy, once there is one, is where this user's defaults live;
+  // otherwise the program's folder, or the user's folder when that cannot be
+  // written (an installed program).
+  std::string users = InFolder(f.platform.UserDataFolder(), kDefaultsFileName);
+  std::string target = f.platform.DefaultsFileOverride();
+  if (target.empty()) {
+    target = !users.empty() && PathExists(users)
+                 ? users
+                 : InFolder(f.platform.ProgramFolder(), kDefaultsFileName);
+  }
+  try {
+    WriteFileAtomically(target, bytes);
+  } catch (const FileError&) {
+    if (!users.empty() && target != users) {
+      std::error_code ignored;
+      std::filesystem::create_directories(f.platform.UserDataFolder(), ignored);
+      Quietly([&] { WriteFileAtomically(users, bytes); });
+    }
+  }
+
+  if (f.ds.DesignType == kNoDesign) {
+    f.Window.Focus = FocusTarget{FocusTarget::Kind::TxtInfo, 0};
+  } else if (f.ds.DesignType >= kPlannedDesign && f.ds.DesignType <= kExistingField) {
+    f.Grid2.Visible = true;
+    f.cmdReCalc.Visible = true;
+    f.cmdDesignToggle.Visible = true;
+  }
+  f.ds.OrificeCoef = ToSingle(LeadingNumber(f.txtDefault[kOrificeBox].Text()));
+  f.ds.HazenC = ToSingle(LeadingNumber(f.txtDefault[kHazenBox].Text()));
+  f.ds.StationInterval = ToInt16(LeadingNumber(f.txtDefault[kStationBox].Text()));
 }
 
 }  // namespace rz

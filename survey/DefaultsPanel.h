@@ -15,6 +15,11 @@ void txtDefault_Change(frmMain& f, int index);
 // reading mode into the information fields and refreshes the constants.
 void Default_Values(frmMain& f);
 
+// Copies the defaults of the first survey row into it: hole diameter, pipe
+// diameter, distance between holes, holes per furrow and mil (boxes 1, 5, 6,
+// 7 and 8).
+void CopyDefaultsToFirstSurveyRow(frmMain& f);
+
 // Shows the panel.
 void mnuDefaults_Click(frmMain& f);
 

@@ -41,6 +41,7 @@ class ScriptedPlatform : public Platform {
   std::string TodayText() override { return today; }
   std::string ProgramFolder() override { return programFolder; }
   std::string UserDataFolder() override { return userDataFolder; }
+  std::string DefaultsFileOverride() override { return defaultsFile; }
 
   // Answers to Yes/No questions, in order; when the script runs out, defaultAnswer.
   std::deque<MsgResult> answers;
@@ -62,6 +63,7 @@ class ScriptedPlatform : public Platform {
   std::string today = "12-13-2026";
   std::string programFolder = ".";
   std::string userDataFolder;
+  std::string defaultsFile;
 
   // Texts of the messages shown, for compact assertions.
   std::vector<std::string> MessageTexts() const;

@@ -1,0 +1,190 @@
+#include "app/CommandLine.h"
+
+#include "app/DesignCommands.h"
+#include "app/Dispatcher.h"
+#include "app/Startup.h"
+#include "app/frmMain.h"
+#include "engine/Numbers.h"
+#include "files/FileCommands.h"
+
+namespace rz {
+
+namespace {
+
+constexpr const char* kSummaryCaption = "Summary";
+
+bool IsKnownKind(int kind) {
+  return kind >= kPlannedDesign && kind <= kExistingField;
+}
+
+// The value after an option, or a usage problem.
+bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& value,
+               ParsedCommandLine& parsed) {
+  if (i + 1 >= args.size()) {
+    parsed.problem = "option " + args[i] + " needs a value";
+    return false;
+  }
+  value = args[++i];
+  return true;
+}
+
+bool ReadOption(const std::vector<std::string>& args, size_t& i, ParsedCommandLine& parsed) {
+  DesignCommandLine& design = parsed.design;
+  const std::string& option = args[i];
+  std::string value;
+  if (option == "--yes") {
+    design.yes = true;
+    return true;
+  }
+  if (option != "--kind" && option != "--pipe" && option != "--view" && option != "--defaults") {
+    parsed.problem = "unknown option " + option;
+    return false;
+  }
+  if (!TakeValue(args, i, value, parsed)) return false;
+  if (option == "--kind") {
+    auto kind = WholeNumber(value);
+    if (!kind || *kind != RoundHalfEven(*kind) || !IsKnownKind(static_cast<int>(*kind))) {
+      parsed.problem = "--kind takes a design kind from 1 to 5, not " + value;
+      return false;
+    }
+    design.kind = static_cast<int>(*kind);
+  } else if (option == "--pipe") {
+    if (value != "L" && value != "R") {
+      parsed.problem = "--pipe takes L (layflat tubing) or R (rigid pipe), not " + value;
+      return false;
+    }
+    design.pipe = value;
+  } else if (option == "--view") {
+    if (value != "complete" && value != "summary") {
+      parsed.problem = "--view takes complete or summary, not " + value;
+      return false;
+    }
+    design.summaryView = value == "summary";
+  } else {
+    if (value.empty()) {
+      parsed.problem = "--defaults needs a file name";
+      return false;
+    }
+    design.defaults = value;
+  }
+  return true;
+}
+
+ParsedCommandLine ParseDesign(const std::vector<std::string>& args) {
+  ParsedCommandLine parsed;
+  std::vector<std::string> files;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i].size() > 1 && args[i].rfind("--", 0) == 0) {
+      if (!ReadOption(args, i, parsed)) return parsed;
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.size() != 2) {
+    parsed.problem = files.size() < 2 ? "design needs an input file IN and an output file OUT"
+                                      : "design takes two files, IN and OUT, not " +
+                                            std::to_string(files.size());
+    return parsed;
+  }
+  if (files[0].empty() || files[1].empty()) {
+    parsed.problem = "IN and OUT must not be empty";
+    return parsed;
+  }
+  parsed.design.in = files[0];
+  parsed.design.out = files[1];
+  parsed.action = ParsedCommandLine::Action::Design;
+  return parsed;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine parsed;
+  if (args.empty()) {
+    parsed.problem = "no command given";
+    return parsed;
+  }
+  const std::string& command = args[0];
+  if (command == "--help" || command == "-h" || command == "help") {
+    parsed.action = ParsedCommandLine::Action::Help;
+  } else if (command == "design") {
+    parsed = ParseDesign(args);
+  } else if (command == "report") {
+    parsed.problem = "the report command is not available in this version";
+  } else {
+    parsed.problem = "unknown command " + command;
+  }
+  return parsed;
+}
+
+std::string CommandLineUsage() {
+  return "usage: ridaraz-cli design IN OUT [--kind N] [--pipe L|R] [--view complete|summary]\n"
+         "                              [--yes] [--defaults FILE]\n"
+         "       ridaraz-cli --help\n";
+}
+
+std::string CommandLineHelp() {
+  return "RIDARAZ without its window: furrow irrigation designs from gated pipe.\n\n" +
+         CommandLineUsage() +
+         "\n"
+         "design IN OUT\n"
+         "  Starts up as the window does, opens the design file IN as File > Open does,\n"
+         "  returns to the input screen, runs a design on its survey exactly as the\n"
+         "  Design menu does (survey completion included) and, when the run ends with\n"
+         "  results shown, saves the design to OUT byte for byte as Save would. OUT is\n"
+         "  written at exactly the path given, and that path is the file path recorded\n"
+         "  inside it.\n"
+         "\n"
+         "  --kind N         the design: 1 planned, 2 constant slope, 3 dual slope,\n"
+         "                   4 computer selected holes, 5 existing field\n"
+         "                   (default: the kind recorded in IN, or 1 when it records none)\n"
+         "  --pipe L|R       layflat tubing or rigid pipe (default: as recorded in IN)\n"
+         "  --view complete|summary\n"
+         "                   the results table shown and saved (default: complete)\n"
+         "  --yes            answer Yes to every question (default: No)\n"
+         "  --defaults FILE  the defaults file for the whole command; a FILE that does\n"
+         "                   not exist counts as a missing defaults file (default: the\n"
+         "                   defaults file the window reads)\n"
+         "\n"
+         "Every message box is written to standard error as one line, TITLE | TEXT\n"
+         "(a line break inside a message is written as \\n); a question is written the\n"
+         "same way before it is answered.\n"
+         "\n"
+         "Exit status: 0 results saved to OUT; 1 the run ended without results (OUT is\n"
+         "not written); 2 usage error, IN cannot be read or OUT cannot be written.\n";
+}
+
+int RunDesignCommandLine(frmMain& f, const DesignCommandLine& options) {
+  Dispatch(f, [&] {
+    Form_Load(f);
+    Form_Activate(f);
+  });
+  // As if the user had switched the results to the summary table earlier.
+  if (options.summaryView) f.cmdDesignToggle.Caption = kSummaryCaption;
+
+  bool opened = false;
+  Dispatch(f, [&] {
+    f.ds.FileTitle = options.in;
+    f.ds.FilePath = options.in;
+    mnuFileNew_Click(f);
+    opened = OpenDesignFile(f);
+  });
+  if (!opened) return kExitUsage;
+  const int recordedKind = f.ds.DesignType;
+  const int kind = options.kind != 0           ? options.kind
+                   : IsKnownKind(recordedKind) ? recordedKind
+                                               : kPlannedDesign;
+
+  Dispatch(f, [&] { mnuWindowInfo_Click(f); });
+  if (options.pipe == "L") Dispatch(f, [&] { mnuLayflatPipe_Click(f); });
+  if (options.pipe == "R") Dispatch(f, [&] { mnuRigidPipe_Click(f); });
+
+  bool ran = Dispatch(f, [&] { RunDesignCommand(f, kind); });
+  bool resultsShown = ran && f.Grid2.Visible && f.ds.DesignOk == "True" && !f.ds.CancelRequested;
+  if (!resultsShown) return kExitRunStopped;
+
+  f.ds.FilePath = options.out;
+  return SaveDesignTo(f, options.out) ? kExitResultsSaved : kExitUsage;
+}
+
+}  // namespace rz

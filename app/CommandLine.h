@@ -1,0 +1,47 @@
+// The command line's design command: start up as the window does, open a
+// design file, run a design on it as the Design menu does and save the result.
+// Kept in the core so that the command and the window share every step.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rz {
+
+class frmMain;
+
+// Exit statuses of ridaraz-cli.
+inline constexpr int kExitResultsSaved = 0;
+inline constexpr int kExitRunStopped = 1;  // the run ended without results; nothing written
+inline constexpr int kExitUsage = 2;       // usage error, unreadable IN or unwritable OUT
+
+struct DesignCommandLine {
+  std::string in, out;
+  int kind = 0;      // 1..5; 0: the kind recorded in IN (1 when it records none)
+  std::string pipe;  // "L", "R", or empty to keep the file's pipe type
+  bool summaryView = false;
+  bool yes = false;      // answer Yes to every question
+  std::string defaults;  // the defaults file; empty: the program's own
+};
+
+struct ParsedCommandLine {
+  enum class Action { Help, Design, UsageError };
+  Action action = Action::UsageError;
+  DesignCommandLine design;
+  std::string problem;  // for a usage error
+};
+
+// Reads the arguments that follow the program's name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string CommandLineHelp();
+// The usage lines shown after a usage error.
+std::string CommandLineUsage();
+
+// Runs the design command on a window that has not been loaded yet (its
+// platform answers the questions and knows the defaults file). Returns the exit
+// status.
+int RunDesignCommandLine(frmMain& f, const DesignCommandLine& options);
+
+}  // namespace rz

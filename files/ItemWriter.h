@@ -1,0 +1,43 @@
+// Writes the comma-separated items of a design or defaults file, line by line.
+// The text is built in UTF-8; Bytes() gives the file's Windows-1252 bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/DesignState.h"
+
+namespace rz {
+
+class ItemWriter {
+ public:
+  // A text between double quotes (see QuotableText).
+  void Text(std::string_view text);
+  // A text as it stands, without quotes (the defaults file's boxes).
+  void BareText(std::string_view text);
+  void Integer(long value);
+  void Real(float value);
+  // By content: a number as a real item, a text as a text item, nothing at all
+  // when it holds no value.
+  void Dynamic(const DynamicValue& value);
+  // An item with nothing in it.
+  void Placeholder() { Separate(); }
+  // Ends the line with CR LF.
+  void EndLine();
+
+  const std::string& Utf8() const { return text_; }
+  std::string Bytes() const;
+
+ private:
+  void Separate();
+
+  std::string text_;
+  bool lineHasItem_ = false;
+};
+
+// A text item cannot hold a double quote: it would end the text when read back.
+// Each one is written as the closing typographic quote, which reads back as
+// itself and keeps a trailing inch mark legible ("12”").
+std::string QuotableText(std::string_view text);
+
+}  // namespace rz

@@ -1,0 +1,383 @@
+#include "files/FileCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "files/DesignFile.h"
+#include "fixtures/LoadedWindow.h"
+
+namespace rz {
+namespace {
+
+using test::LoadedWindow;
+using test::ReadBytes;
+using test::WriteBytes;
+
+constexpr const char* kOpenError = "Error opening file!,   Error number ";
+constexpr const char* kSaveError = "Error saving file, file not saved!  Error number  ";
+
+// Saves through Save As with the dialog answering the path.
+void SaveAs(LoadedWindow& w, const std::string& path) {
+  w.platform.saveDialogAnswers.push_back(path);
+  mnuFileSaveAs_Click(w.f());
+}
+
+void Open(LoadedWindow& w, const std::string& path) {
+  w.platform.openDialogAnswers.push_back(path);
+  mnuFileOpen_Click(w.f());
+}
+
+// A design of the given kind saved at path by another window.
+void WriteDesign(const std::string& path, int kind, const std::string& name = "Field",
+                 const std::string& pipe = "L", float acres = 0) {
+  LoadedWindow other;
+  other.f().txtInfo[0].SetText(name);
+  other.ds().DesignType = static_cast<int16_t>(kind);
+  other.ds().PipeType = pipe;
+  other.ds().TotalAcres = acres;
+  other.ds().SurveyRows = 1;
+  other.ds().FilePath = path;
+  ASSERT_TRUE(SaveDesignTo(other.f(), path));
+}
+
+TEST(FileNew, ResetsTheWindowToAnEmptyDesign) {
+  LoadedWindow w(
+      "100\r\n3/16\r\n.65\r\n140\r\n1\r\n18\r\n5\r\n2\r\n13\r\nR\r\n2.05\r\nR\r\n1.2\r\n 5 \r\n");
+  frmMain& f = w.f();
+  DesignState& ds = w.ds();
+  ds.DesignType = kConstantSlope;
+  ds.PointCount = 12;
+  ds.SurveyRows = 3;
+  ds.FilePath = "kept";
+  ds.PointHead[3] = 2.5f;
+  ds.PointMil[3] = "10";
+  ds.TotalAcres = 9;
+  f.Window.Caption = "RERIVOZOV  Constant Slope Design";
+  f.mnuDesignField.Checked = true;
+  f.Grid1.SetTextMatrix(2, 0, "100");
+  f.Grid2.SetTextMatrix(1, 0, "380");
+  f.txtInfo[0].SetText("Old name");
+  f.txtDefault[5].SetText("99");  // New reloads the panel from the file
+  f.frmDisplay.Visible = true;
+  f.Grid1.Visible = false;
+
+  mnuFileNew_Click(f);
+
+  EXPECT_EQ(f.Grid1.TextMatrix(2, 0), "");
+  EXPECT_EQ(f.Grid2.TextMatrix(1, 0), "");
+  EXPECT_EQ(f.Grid1.TextMatrix(0, 0), "Station (feet)");
+  const char* row1[] = {"0", "10.00", "", "5.00", "18.00", "3/16", "2", "13"};
+  for (int c = 0; c < 8; ++c)
+    EXPECT_EQ(f.Grid1.TextMatrix(1, c), row1[c]) << c;
+  EXPECT_TRUE(f.Grid1.Visible.get());
+  EXPECT_FALSE(f.frmDisplay.Visible.get());
+  EXPECT_FALSE(f.mnuDesignField.Checked.get());
+  EXPECT_EQ(f.txtInfo[0].Text(), "");
+  EXPECT_EQ(f.txtInfo[1].Text(), w.platform.today);
+  EXPECT_EQ(f.txtInfo[3].Text(), "2.05");
+  EXPECT_EQ(f.txtInfo[5].Text(), "R");
+  EXPECT_EQ(ds.PointHead[3], 0.0f);
+  EXPECT_EQ(ds.PointMil[3], "");
+  EXPECT_EQ(ds.TotalAcres, 0.0f);
+  // What New leaves as it was.
+  EXPECT_EQ(ds.DesignType, kConstantSlope);
+  EXPECT_EQ(ds.PointCount, 12);
+  EXPECT_EQ(ds.SurveyRows, 3);
+  EXPECT_EQ(ds.FilePath, "kept");
+  EXPECT_EQ(f.Window.Caption.get(), "RERIVOZOV  Constant Slope Design");
+}
+
+TEST(FileOpen, ShowsTheDialogAndLoadsTheChosenFile) {
+  LoadedWindow w;
+  std::string path = w.folder / "design.txt";
+  WriteDesign(path, kDualSlope, "Smith", "R", 179.5097f);
+
+  Open(w, path);
+
+  ASSERT_EQ(w.platform.openDialogRequests.size(), 1u);
+  EXPECT_EQ(w.platform.openDialogRequests[0].title, "Open");
+  EXPECT_EQ(w.platform.openDialogRequests[0].filter,
+            "Planned Design (*.PFD)|*.PFD|Constant Slope (*.CSD)|*.CSD|Dual Slope Crown "
+            "(*.DSD)|*.DSD|Computer Selected Holes (*.CSH)|*.CSH|Existing Field Design "
+            "(*.XFD)|*.XFD|All file types (*.*) | *.*");
+  frmMain& f = w.f();
+  EXPECT_TRUE(w.platform.messages.empty());
+  EXPECT_EQ(w.ds().DesignType, kDualSlope);
+  EXPECT_EQ(w.ds().FileTitle, path);
+  EXPECT_EQ(f.txtInfo[0].Text(), "Smith");
+  int checked = 0;
+  for (const MenuItem* item : {&f.mnuDesignField, &f.mnuDesignConstSlope, &f.mnuDesignDualSlope,
+                               &f.mnuMultipleHole, &f.mnuExistingDesign})
+    checked += item->Checked.get();
+  EXPECT_EQ(checked, 1);
+  EXPECT_TRUE(f.mnuDesignDualSlope.Checked.get());
+  EXPECT_EQ(f.Window.Caption.get(), "RIDARAZ   RERIVOZOV  Dual Slope Design");
+  EXPECT_TRUE(f.mnuRigidPipe.Checked.get());
+  EXPECT_FALSE(f.mnuLayflatPipe.Checked.get());
+  EXPECT_EQ(f.lblAcresTotal.Caption.get(), "Total Acres = 179.5");
+  EXPECT_TRUE(f.mnuWindowInfo.Enabled.get());
+  EXPECT_TRUE(f.Grid2.Visible.get());
+}
+
+TEST(FileOpen, CaptionsPipeTypeAndAcresFollowTheFile) {
+  struct Case {
+    int kind;
+    const char* pipe;
+    float acres;
+    const char* caption;  // nullptr: the caption stays
+    const char* acresText;
+  } cases[] = {
+      {1, "L", 0.25f, "RIDARAZ   RERIVOZOV  Planned Field Design", "Total Acres = 0.3"},
+      {2, "", 12.0f, "RIDARAZ   RERIVOZOV  Constant Slope Design", "Total Acres = 12"},
+      {4, "L", 0.04f, "RIDARAZ   RERIVOZOV  Computer Selected Hole Design", "Total Acres = 0"},
+      {5, "X", 3.95f, "RIDARAZ   RERIVOZOV  Existing Field Conditions Design", "Total Acres = 4"},
+      {0, "L", 0, nullptr, "Total Acres = 0"},
+      {9, "L", 0, nullptr, "Total Acres = 0"},
+  };
+  for (const Case& c : cases) {
+    LoadedWindow w;
+    std::string path = w.folder / "x.PFD";
+    WriteDesign(path, c.kind, "n", c.pipe, c.acres);
+    Open(w, path);
+    frmMain& f = w.f();
+    EXPECT_EQ(f.Window.Caption.get(), c.caption ? c.caption : kInputScreenCaption) << c.kind;
+    EXPECT_EQ(f.lblAcresTotal.Caption.get(), c.acresText) << c.kind;
+    EXPECT_EQ(w.ds().PipeType, std::string(c.pipe).empty() ? "L" : c.pipe);
+    EXPECT_EQ(f.mnuLayflatPipe.Checked.get(), std::string(c.pipe) != "X");
+    EXPECT_EQ(f.mnuRigidPipe.Checked.get(), std::string(c.pipe) == "X");
+    int checked = f.mnuDesignField.Checked + f.mnuDesignConstSlope.Checked +
+                  f.mnuDesignDualSlope.Checked + f.mnuMultipleHole.Checked +
+                  f.mnuExistingDesign.Checked;
+    EXPECT_EQ(checked, c.kind >= 1 && c.kind <= 5 ? 1 : 0) << c.kind;
+  }
+}
+
+TEST(FileOpen, CancellingChangesNothing) {
+  LoadedWindow w;
+  w.f().txtInfo[0].SetText("typed");
+  w.platform.openDialogAnswers.push_back(std::nullopt);
+  mnuFileOpen_Click(w.f());
+  w.platform.openDialogAnswers.push_back(std::string());
+  mnuFileOpen_Click(w.f());
+  EXPECT_EQ(w.f().txtInfo[0].Text(), "typed");
+  EXPECT_EQ(w.ds().FileTitle, "");
+  EXPECT_TRUE(w.platform.messages.empty());
+}
+
+TEST(FileOpen, ReadErrorsShowTheirNumberAndKeepWhatWasRead) {
+  LoadedWindow source;
+  source.f().txtInfo[0].SetText("Read before the error");
+  source.ds().DesignType = kPlannedDesign;
+  source.ds().SurveyRows = 2;
+  source.ds().PointCount = 1;
+  std::string good = DesignFileText(source.f());
+  auto replaceLine = [&](int index, const std::string& line) {
+    auto lines = LoadedWindow::Lines(good);
+    lines[static_cast<size_t>(index)] = line;
+    std::string text;
+    for (const auto& l : lines)
+      text += l + "\r\n";
+    return text;
+  };
+  const int kindLine = 8 + 16;
+  struct Case {
+    std::string bytes;
+    int number;
+    bool kindRead;
+  } cases[] = {
+      {good.substr(0, good.size() / 2), 62, true},  // ends in the results
+      {good.substr(0, 40), 62, false},              // ends in the information fields
+      {replaceLine(1, "two"), 13, false},
+      {replaceLine(1, "319"), 9, false},
+      {replaceLine(1, "-1"), 9, false},
+      {replaceLine(1, "40000"), 6, false},
+      {replaceLine(kindLine + 7, "5284,0"), 9, true},
+      {replaceLine(kindLine + 8, "1e39,0"), 6, true},
+      {replaceLine(kindLine + 7, "x,0"), 13, true},
+  };
+  for (const Case& c : cases) {
+    LoadedWindow w;
+    WriteBytes(w.folder / "bad.PFD", c.bytes);
+    Open(w, w.folder / "bad.PFD");
+    ASSERT_EQ(w.platform.MessageTexts(),
+              std::vector<std::string>{kOpenError + std::to_string(c.number)})
+        << c.bytes.substr(0, 80);
+    EXPECT_EQ(w.platform.messages[0].title, "RIDARAZ");
+    EXPECT_EQ(w.ds().DesignType, c.kindRead ? kPlannedDesign : kNoDesign);
+    if (c.number != 62 || c.kindRead) {
+      EXPECT_EQ(w.f().txtInfo[0].Text(), c.kindRead ? "Read before the error" : "");
+    }
+    EXPECT_FALSE(w.f().Grid2.Visible.get());
+    EXPECT_TRUE(w.f().Grid1.Visible.get());
+  }
+  LoadedWindow w;
+  Open(w, w.folder / "missing.PFD");
+  EXPECT_EQ(w.platform.MessageTexts(), std::vector<std::string>{std::string(kOpenError) + "53"});
+  Open(w, w.folder.path().string());  // a folder is not a design
+  EXPECT_EQ(w.platform.MessageTexts().back(), std::string(kOpenError) + "53");
+}
+
+TEST(FileSave, ANewDesignAsksForItsNameOnceAndThenSavesWithoutAsking) {
+  struct Case {
+    const char* name;
+    const char* proposal;
+  } cases[] = {{"", "NoName.PFD"}, {"Smith", "Smith.PFD"}};
+  for (const Case& c : cases) {
+    LoadedWindow w;
+    w.f().txtInfo[0].SetText(c.name);
+    w.ds().DesignType = kPlannedDesign;
+    std::string chosen = w.folder / c.proposal;
+    w.platform.saveDialogAnswers.push_back(chosen);
+    mnuFileSave_Click(w.f());
+    ASSERT_EQ(w.platform.saveDialogRequests.size(), 1u);
+    const FileDialogRequest& request = w.platform.saveDialogRequests[0];
+    EXPECT_EQ(request.proposedName, c.proposal);
+    EXPECT_EQ(request.title, "Save As");
+    EXPECT_EQ(request.filter, "Planned Field Design(*.PFD)|*.PFD");
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_EQ(ReadBytes(chosen), DesignFileText(w.f()));
+    EXPECT_EQ(w.ds().FilePath, chosen);
+
+    w.f().txtInfo[4].SetText("changed");
+    mnuFileSave_Click(w.f());
+    EXPECT_EQ(w.platform.saveDialogRequests.size(), 1u);
+    EXPECT_EQ(ReadBytes(chosen), DesignFileText(w.f()));
+  }
+}
+
+TEST(FileSave, ADesignSavedAfterOpeningGoesBesideTheOpenedFileUnderItsKind) {
+  LoadedWindow w;
+  std::string csd = w.folder / "field.CSD";
+  WriteDesign(csd, kConstantSlope);
+  std::string before = ReadBytes(csd);
+  Open(w, csd);
+  w.ds().DesignType = kPlannedDesign;  // a planned design run on the opened survey
+  mnuFileSave_Click(w.f());
+  EXPECT_TRUE(w.platform.saveDialogRequests.empty());
+  EXPECT_EQ(ReadBytes(csd), before);
+  EXPECT_EQ(ReadBytes(w.folder / "field.PFD"), DesignFileText(w.f()));
+}
+
+TEST(FileSave, FromTheInputScreenTheFileHasNoExtension) {
+  LoadedWindow w;
+  w.ds().DesignType = kPlannedDesign;
+  SaveAs(w, w.folder / "a.PFD");
+  EXPECT_TRUE(std::filesystem::exists(w.folder / "a.PFD"));
+  w.ds().DesignType = kNoDesign;
+  mnuFileSave_Click(w.f());
+  EXPECT_EQ(ReadBytes(w.folder / "a"), DesignFileText(w.f()));
+}
+
+TEST(FileSave, NeverReplacesTheFileOfAnEarlierDesign) {
+  LoadedWindow w;
+  w.ds().DesignType = kPlannedDesign;
+  std::string first = w.folder / "first.PFD";
+  SaveAs(w, first);
+  std::string saved = ReadBytes(first);
+
+  // After New, Save asks (and a cancelled dialog writes nothing).
+  mnuFileNew_Click(w.f());
+  w.f().txtInfo[0].SetText("Second");
+  mnuFileSave_Click(w.f());
+  ASSERT_EQ(w.platform.saveDialogRequests.size(), 2u);
+  EXPECT_EQ(w.platform.saveDialogRequests[1].proposedName, "Second.PFD");
+  EXPECT_EQ(ReadBytes(first), saved);
+
+  // After opening another file, Save writes beside that file.
+  std::string other = w.folder / "other.PFD";
+  WriteDesign(other, kPlannedDesign);
+  Open(w, other);
+  w.f().txtInfo[4].SetText("edited");
+  mnuFileSave_Click(w.f());
+  EXPECT_EQ(ReadBytes(first), saved);
+  EXPECT_EQ(ReadBytes(other), DesignFileText(w.f()));
+
+  // A cancelled Save As leaves Save writing where it wrote before.
+  w.platform.saveDialogAnswers.push_back(std::nullopt);
+  mnuFileSaveAs_Click(w.f());
+  EXPECT_EQ(w.platform.saveDialogRequests.back().proposedName, w.folder / "other.PFD");
+  w.f().txtInfo[4].SetText("edited again");
+  mnuFileSave_Click(w.f());
+  EXPECT_EQ(ReadBytes(first), saved);
+  EXPECT_EQ(ReadBytes(other), DesignFileText(w.f()));
+}
+
+TEST(FileSaveAs, ProposesTheOpenedFileUnderTheCurrentKind) {
+  LoadedWindow w;
+  w.ds().DesignType = kExistingField;
+  w.platform.saveDialogAnswers.push_back(std::nullopt);
+  mnuFileSaveAs_Click(w.f());
+  EXPECT_EQ(w.platform.saveDialogRequests.back().proposedName, ".XFD");
+  EXPECT_EQ(w.platform.saveDialogRequests.back().filter, "Existing Field Condition(*.XFD)|*.XFD");
+
+  w.ds().FileTitle = "/fields/north.CSD";
+  w.ds().DesignType = kComputerSelectedHoles;
+  SaveAs(w, w.folder / "chosen.txt");  // the kind's extension replaces the one typed
+  EXPECT_EQ(w.platform.saveDialogRequests.back().proposedName, "/fields/north.CSH");
+  EXPECT_EQ(w.ds().FileTitle, "/fields/north");
+  EXPECT_TRUE(std::filesystem::exists(w.folder / "chosen.CSH"));
+  EXPECT_EQ(w.ds().FilePath, w.folder / "chosen.txt");
+
+  w.ds().DesignType = kNoDesign;
+  w.platform.saveDialogAnswers.push_back(std::nullopt);
+  mnuFileSaveAs_Click(w.f());
+  EXPECT_EQ(w.platform.saveDialogRequests.back().filter, "");
+}
+
+TEST(FileSave, AFailedSaveKeepsThePreviousFileAndSaysSo) {
+  LoadedWindow w;
+  w.ds().DesignType = kPlannedDesign;
+  std::string path = w.folder / "kept.PFD";
+  SaveAs(w, path);
+  std::string saved = ReadBytes(path);
+
+  // A folder where the file should be, and a folder that does not exist.
+  std::filesystem::create_directory(w.folder / "taken.PFD");
+  SaveAs(w, w.folder / "taken.PFD");
+  SaveAs(w, w.folder / "no/such/folder/x.PFD");
+  EXPECT_EQ(w.platform.MessageTexts(), (std::vector<std::string>{std::string(kSaveError) + "53",
+                                                                 std::string(kSaveError) + "53"}));
+  EXPECT_EQ(w.platform.messages[0].title, "RIDARAZ");
+
+  // A read-only file is not replaced.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  if (access(path.c_str(), W_OK) != 0) {  // not when the tests run as root
+    w.f().txtInfo[0].SetText("changed");
+    SaveAs(w, path);
+    EXPECT_EQ(w.platform.MessageTexts().back(), std::string(kSaveError) + "53");
+  }
+  EXPECT_EQ(ReadBytes(path), saved);
+  // No temporary file is left behind.
+  int entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(w.folder.path())) {
+    (void)entry;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 3);  // program, kept.PFD, taken.PFD
+}
+
+TEST(FileSave, TextsGoToDiskInWindows1252AndQuotesCannotBreakTheFile) {
+  LoadedWindow w;
+  w.ds().DesignType = kPlannedDesign;
+  w.ds().SurveyRows = 1;
+  w.f().txtInfo[0].SetText("Caf\u00E9 \"North\"");
+  w.f().Grid1.SetTextMatrix(1, 4, "12\"");
+  std::string path = w.folder / "q.PFD";
+  SaveAs(w, path);
+  std::string bytes = ReadBytes(path);
+  EXPECT_NE(bytes.find("\"Caf\xE9 \x94North\x94\"\r\n"), std::string::npos);
+  EXPECT_EQ(LoadedWindow::Lines(bytes).size(), 26u + 8);
+
+  LoadedWindow reader;
+  Open(reader, path);
+  EXPECT_TRUE(reader.platform.messages.empty());
+  EXPECT_EQ(reader.f().txtInfo[0].Text(), "Caf\u00E9 \u201DNorth\u201D");
+  EXPECT_EQ(reader.f().Grid1.TextMatrix(1, 4), "12\u201D");
+  EXPECT_EQ(reader.f().Grid1.TextMatrix(1, 5), w.f().Grid1.TextMatrix(1, 5));
+}
+
+}  // namespace
+}  // namespace rz
