@@ -298,9 +298,12 @@ std::string PrintedIntegerText(long value) {
 std::string RealItemText(float value) {
   if (value == 0.0f) return "0";
   char buffer[64];
-  // Seven significant digits from the exact binary value; glibc rounds exact ties to even.
-  std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
-  std::string text(buffer);
+  // Seven significant digits from the exact binary value, exact ties to even
+  // (as printf's "%.6e" in the C locale, several times faster: design files
+  // write tens of thousands of reals).
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                               std::chars_format::scientific, 6);
+  std::string text(buffer, written.ptr);
   bool negative = text[0] == '-';
   if (negative) text.erase(0, 1);
   size_t e = text.find('e');

@@ -88,10 +88,13 @@ std::string Utf8ToCp1252(std::string_view text) {
   out.reserve(text.size());
   size_t pos = 0;
   while (pos < text.size()) {
-    if (static_cast<uint8_t>(text[pos]) < 0x80) {
-      out += text[pos++];
-      continue;
-    }
+    // Plain ASCII, nearly all of a design file, is copied a run at a time.
+    size_t run = pos;
+    while (run < text.size() && static_cast<uint8_t>(text[run]) < 0x80)
+      ++run;
+    out.append(text, pos, run - pos);
+    pos = run;
+    if (pos == text.size()) break;
     char32_t cp = 0;
     size_t length = DecodeUtf8(text, pos, cp);
     if (length == 0) {

@@ -108,7 +108,7 @@ std::string DesignFileText(frmMain& f) {
     out.Integer(ds.FurrowLengthShare[i]), out.EndLine();
     out.Real(ds.HoleNumber[i]), out.Text(ds.PointMil[i]), out.EndLine();
   }
-  return out.Utf8();
+  return out.TakeUtf8();
 }
 
 void ReadDesignItems(frmMain& f, ItemReader& in) {

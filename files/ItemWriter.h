@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/DesignState.h"
 
@@ -26,6 +27,8 @@ class ItemWriter {
   void EndLine();
 
   const std::string& Utf8() const { return text_; }
+  // The text written, handed over (the writer is left empty).
+  std::string TakeUtf8() { return std::move(text_); }
   std::string Bytes() const;
 
  private:

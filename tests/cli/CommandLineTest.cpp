@@ -1,0 +1,208 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/DesignCommands.h"
+#include "files/FileCommands.h"
+#include "fixtures/LoadedWindow.h"
+
+namespace rz {
+namespace {
+
+using test::LoadedWindow;
+using test::ReadBytes;
+using test::TempFolder;
+
+const std::string kDesigns = std::string(RIDARAZ_FIXTURES) + "/designs/";
+
+TEST(CommandLineArguments, ReadsTheDesignCommandAndItsOptions) {
+  using Action = ParsedCommandLine::Action;
+  ParsedCommandLine all =
+      ParseCommandLine({"design", "in.PFD", "--kind", "3", "out.DSD", "--pipe", "R", "--view",
+                        "summary", "--yes", "--defaults", "d.VEL"});
+  ASSERT_EQ(all.action, Action::Design) << all.problem;
+  EXPECT_EQ(all.design.in, "in.PFD");
+  EXPECT_EQ(all.design.out, "out.DSD");
+  EXPECT_EQ(all.design.kind, 3);
+  EXPECT_EQ(all.design.pipe, "R");
+  EXPECT_TRUE(all.design.summaryView);
+  EXPECT_TRUE(all.design.yes);
+  EXPECT_EQ(all.design.defaults, "d.VEL");
+
+  ParsedCommandLine plain = ParseCommandLine({"design", "in", "out"});
+  ASSERT_EQ(plain.action, Action::Design);
+  EXPECT_EQ(plain.design.kind, 0);
+  EXPECT_EQ(plain.design.pipe, "");
+  EXPECT_FALSE(plain.design.summaryView);
+  EXPECT_FALSE(plain.design.yes);
+  EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::Help);
+
+  const std::vector<std::vector<std::string>> wrong = {
+      {},
+      {"design"},
+      {"design", "in"},
+      {"design", "in", "out", "extra"},
+      {"design", "in", "out", "--kind"},
+      {"design", "in", "out", "--kind", "6"},
+      {"design", "in", "out", "--kind", "2.5"},
+      {"design", "in", "out", "--kind", "x"},
+      {"design", "in", "out", "--pipe", "l"},
+      {"design", "in", "out", "--view", "both"},
+      {"design", "in", "out", "--defaults", ""},
+      {"design", "in", "out", "--quiet"},
+      {"report", "summary", "in", "out.pdf"},
+      {"nonsense"},
+  };
+  for (const auto& args : wrong) {
+    ParsedCommandLine parsed = ParseCommandLine(args);
+    EXPECT_EQ(parsed.action, Action::UsageError) << (args.empty() ? "" : args.back());
+    EXPECT_FALSE(parsed.problem.empty());
+  }
+  EXPECT_NE(ParseCommandLine({"report", "summary", "a", "b.pdf"}).problem.find("not available"),
+            std::string::npos);
+}
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs ridaraz-cli in a folder with the given arguments (no quoting needed).
+CliRun RunCli(const TempFolder& folder, const std::string& args) {
+  std::string command =
+      "cd '" + folder.path().string() + "' && '" RIDARAZ_CLI "' " + args + " >cli.out 2>cli.err";
+  int raw = std::system(command.c_str());
+  CliRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadBytes(folder / "cli.out");
+  run.err = ReadBytes(folder / "cli.err");
+  std::filesystem::remove(folder / "cli.out");
+  std::filesystem::remove(folder / "cli.err");
+  return run;
+}
+
+TEST(CommandLineProgram, HelpAndUsageErrors) {
+  TempFolder folder;
+  CliRun help = RunCli(folder, "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("ridaraz-cli design IN OUT [--kind N] [--pipe L|R]"), std::string::npos);
+  EXPECT_EQ(help.out.find("report"), std::string::npos);  // only what exists
+  EXPECT_EQ(help.err, "");
+
+  for (const char* args :
+       {"", "design in.PFD", "report summary in.PFD out.pdf", "design in.PFD out.PFD --kind 9"}) {
+    CliRun run = RunCli(folder, args);
+    EXPECT_EQ(run.status, kExitUsage) << args;
+    EXPECT_EQ(run.err.rfind("ridaraz-cli: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("usage: ridaraz-cli design IN OUT"), std::string::npos);
+  }
+  EXPECT_NE(RunCli(folder, "report summary a b").err.find("not available"), std::string::npos);
+}
+
+TEST(CommandLineProgram, AnUnreadableInOrAnUnwritableOutExitsWithTwo) {
+  TempFolder folder;
+  CliRun missing = RunCli(folder, "design missing.PFD out.PFD --defaults none.VEL");
+  EXPECT_EQ(missing.status, kExitUsage);
+  EXPECT_EQ(missing.err, "RIDARAZ | Error opening file!,   Error number 53\n");
+
+  CliRun unwritable = RunCli(folder, "design " + kDesigns +
+                                         "s100r01.PFD no/such/folder/out.PFD --yes "
+                                         "--defaults none.VEL");
+  EXPECT_EQ(unwritable.status, kExitUsage);
+  EXPECT_EQ(unwritable.err, "RIDARAZ | Error saving file, file not saved!  Error number  53\n");
+}
+
+TEST(CommandLineProgram, ARunWithoutResultsWritesNothingAndExitsWithOne) {
+  TempFolder folder;
+  // Gives up: the message's line break is written as backslash-n.
+  CliRun gaveUp = RunCli(folder, "design " + kDesigns + "s100e03.PFD out.PFD --yes --defaults " +
+                                     kDesigns + "s100e03.VEL");
+  EXPECT_EQ(gaveUp.status, kExitRunStopped);
+  EXPECT_EQ(gaveUp.err,
+            "Problem Calculating |                Station 0  Head 2   GPM = 247\\nCan not "
+            "calculate, try reducing Hole Size or Pipe Diameter\n");
+  // The hole-spacing question, answered No without --yes.
+  CliRun refused = RunCli(
+      folder, "design " + kDesigns + "s100e09.PFD out.PFD --defaults " + kDesigns + "s100e09.VEL");
+  EXPECT_EQ(refused.status, kExitRunStopped);
+  EXPECT_EQ(refused.err,
+            "RIDARAZ | Your distance between holes at station 720 is greater than the distance "
+            "between Station 700 and 720 is this ok?\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.PFD"));
+}
+
+struct SampleCase {
+  const char* input;
+  const char* defaults;  // nullptr: none
+  bool summary;
+  int kind;
+  const char* extension;
+};
+const SampleCase kSamples[] = {
+    {"s100r01.PFD", nullptr, false, 1, ".PFD"},
+    {"s100r09.CSD", nullptr, true, 2, ".CSD"},
+    {"s100r17.DSD", "s100r17.VEL", false, 3, ".DSD"},
+    {"s100r20.CSH", "s100r20.VEL", false, 4, ".CSH"},
+    {"s100r18.XFD", "s100r18.VEL", true, 5, ".XFD"},
+};
+
+std::string Options(const SampleCase& c) {
+  std::string options = " --yes --defaults " + (c.defaults ? kDesigns + c.defaults : "none.VEL");
+  return c.summary ? options + " --view summary" : options;
+}
+
+TEST(CommandLineProgram, SampleDesignsGiveTheReferenceFiles) {
+  for (const SampleCase& c : kSamples) {
+    TempFolder folder;
+    std::string base = std::string(c.input).substr(0, 7);
+    // The reference files record "NAME.expected" as their file path.
+    CliRun run =
+        RunCli(folder, "design " + kDesigns + c.input + " " + base + ".expected" + Options(c));
+    EXPECT_EQ(run.status, kExitResultsSaved) << c.input << ": " << run.err;
+    EXPECT_EQ(ReadBytes(folder / (base + ".expected")),
+              ReadBytes(kDesigns + base + "-results" + c.extension))
+        << c.input;
+  }
+}
+
+TEST(CommandLineProgram, WritesTheBytesTheWindowsDesignAndSaveWrite) {
+  for (const SampleCase& c : kSamples) {
+    LoadedWindow w(c.defaults ? ReadBytes(kDesigns + c.defaults) : "");
+    const std::string out = w.folder / (std::string("out") + c.extension);
+    CliRun run = RunCli(w.folder, "design " + kDesigns + c.input + " " + out + Options(c));
+    ASSERT_EQ(run.status, kExitResultsSaved) << c.input << ": " << run.err;
+    const std::string fromCommandLine = ReadBytes(out);
+    std::filesystem::remove(out);
+
+    frmMain& f = w.f();
+    w.platform.defaultAnswer = MsgResult::Yes;
+    if (c.summary) f.cmdDesignToggle.Caption = "Summary";
+    w.platform.openDialogAnswers.push_back(kDesigns + c.input);
+    mnuFileOpen_Click(f);
+    mnuWindowInfo_Click(f);
+    RunDesignCommand(f, c.kind);
+    ASSERT_TRUE(f.Grid2.Visible.get()) << c.input;
+    w.platform.saveDialogAnswers.push_back(out);
+    mnuFileSaveAs_Click(f);
+    EXPECT_EQ(ReadBytes(out), fromCommandLine) << c.input;
+  }
+}
+
+TEST(CommandLineProgram, KindAndPipeOptionsOverrideTheFile) {
+  TempFolder folder;
+  CliRun run = RunCli(folder, "design " + kDesigns +
+                                  "s100r01.PFD out.txt --kind 5 --pipe R --yes "
+                                  "--defaults none.VEL");
+  ASSERT_EQ(run.status, kExitResultsSaved) << run.err;
+  std::vector<std::string> lines = LoadedWindow::Lines(ReadBytes(folder / "out.txt"));
+  const size_t kindLine = 8 + 8 * 28;  // 28 survey rows
+  EXPECT_EQ(lines[kindLine], "5");
+  EXPECT_EQ(lines[kindLine + 15], ",\"out.txt\",\"R\"");
+}
+
+}  // namespace
+}  // namespace rz
