@@ -80,6 +80,7 @@ int BestGrade(frmMain& f, std::vector<double>& grade) {
   std::optional<double> gradient = FitGradient(ds);
   if (!gradient) {
     f.Window.Pointer = MousePointer::Default;
+    if (ds.CancelRequested) return k;  // the user stopped the run: nothing to report
     MsgBox(f,
            "The crown slope can not be calculated: no watered furrow lies beyond the first "
            "point. Check the furrow lengths and the distances between holes.");
