@@ -6,29 +6,13 @@
 
 #include "app/frmMain.h"
 #include "engine/EndHeadSearch.h"
+#include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
 
 namespace rz {
 
 namespace {
 
-// pi / 4: the area of a circle is 0.785 times its diameter squared.
-constexpr double kQuarterPi = 0.785;
-// Square inches in a square foot (selected hole diameters are in inches).
-constexpr double kSquareInchesPerSquareFoot = 144.0;
-// Twice the acceleration of gravity, ft/s^2: the orifice velocity is
-// sqrt(2 g h).
-constexpr double kTwiceGravity = 64.4;
-// Cubic feet per second to US gallons per minute.
-constexpr double kGpmPerCfs = 448.8;
-// Hazen-Williams in US units: loss in feet per 100 feet of pipe is
-// 0.2083 (100 / C)^1.852 Q^1.852 / d^4.866, Q in GPM and d in inches.
-constexpr double kHazenWilliamsFactor = 0.2083;
-constexpr double kHazenWilliamsFlowExponent = 1.852;
-constexpr double kHazenWilliamsDiameterExponent = 4.866;
-constexpr double kFeetPerHundred = 100.0;
-// Square feet in an acre.
-constexpr double kSquareFeetPerAcre = 43560.0;
 // The pass converges when the holes deliver the target within 0.05 %.
 constexpr double kConvergenceShare = 0.0005;
 

@@ -5,27 +5,18 @@
 #include "app/frmMain.h"
 #include "engine/DesignRun.h"
 #include "engine/FlowSolver.h"
+#include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
 
 namespace rz {
 
 namespace {
 
-// Twice the acceleration of gravity, ft/s^2: the orifice velocity is sqrt(2 g h).
-constexpr double kTwiceGravity = 64.4;
-// Cubic feet per second to GPM, as the hole sizing writes it (the flow
-// formulas of the solver use 448.8).
+// Cubic feet per second to GPM as the hole sizing writes it (the flow
+// formulas use 448.8).
 constexpr double kSizingGpmPerCfs = 448.81;
-constexpr double kGpmPerCfs = 448.8;
-constexpr double kSquareInchesPerSquareFoot = 144.0;
-// pi / 4, and the square root of 4 / pi that turns an area into a diameter.
-constexpr double kQuarterPi = 0.785;
+// The square root of 4 / pi, which turns a circle's area into its diameter.
 constexpr double kDiameterOfArea = 1.128;
-// Hazen-Williams in US units: feet of loss per 100 feet of pipe.
-constexpr double kHazenWilliamsFactor = 0.2083;
-constexpr double kHazenWilliamsFlowExponent = 1.852;
-constexpr double kHazenWilliamsDiameterExponent = 4.866;
-constexpr double kFeetPerHundred = 100.0;
 
 // A march that finds a head at or below zero upstream starts again with the
 // end head this much higher.

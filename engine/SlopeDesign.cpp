@@ -7,14 +7,13 @@
 
 #include "app/frmMain.h"
 #include "engine/FlowSolver.h"
+#include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
 
 namespace rz {
 
 namespace {
 
-// Crown slopes are given in feet per 100 feet of pipe.
-constexpr double kFeetPerHundred = 100.0;
 // The dual slope puts twice the grade into the first half of the pipe.
 constexpr double kDualSlopeFactor = 2.0;
 
@@ -81,6 +80,7 @@ int BestGrade(frmMain& f, std::vector<double>& grade) {
   std::optional<double> gradient = FitGradient(ds);
   if (!gradient) {
     f.Window.Pointer = MousePointer::Default;
+    if (ds.CancelRequested) return k;  // the user stopped the run: nothing to report
     MsgBox(f,
            "The crown slope can not be calculated: no watered furrow lies beyond the first "
            "point. Check the furrow lengths and the distances between holes.");

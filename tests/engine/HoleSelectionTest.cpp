@@ -85,6 +85,29 @@ TEST(HoleSelection, AFlowBeyondTheLargestHoleTakesThreeInches) {
   EXPECT_EQ(w.ds.DefaultHoleIndex, DynamicValue{0.0});
 }
 
+TEST(HoleSelection, SnappingComparesTheFlowsOfTheSizesAroundTheRequiredOne) {
+  struct Case {
+    float share;  // of the single furrow, set by hand to reach tiny flows
+    const char* gpm;
+    float selected;
+  } cases[] = {
+      {0.001f, "7", 0.0f},        // 0.0197 in: no hole passes closer than 1/32
+      {0.0015f, "7", 1 / 32.0f},  // 0.0241 in: 1/32 is closer
+      {1.0f, "159", 2.9375f},     // 2.966 in: 2-15/16 passes closer
+      {1.0f, "160", 3.0f},        // 2.976 in: 3 passes closer
+  };
+  for (const auto& c : cases) {
+    test::TestWindow w;
+    SingleEndFurrow(w, c.gpm);
+    BuildLayout(w);
+    w.ds.FurrowShare[2] = c.share;
+    int k = 0;
+    MultiHoleOne(w.f, k);
+    EXPECT_GT(w.ds.RequiredHoleDia[2], 0.0f);
+    EXPECT_EQ(w.ds.SelectedHoleDia[2], c.selected) << c.gpm << " " << c.share;
+  }
+}
+
 TEST(HoleSelection, EveryFurrowGetsTheClosestSizeForItsShareAtItsHead) {
   // Generated surveys with furrows of different lengths, pipe changes and
   // both reading modes: each selection is the series size closest in flow.
