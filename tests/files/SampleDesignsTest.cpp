@@ -1,6 +1,7 @@
 // Opening and saving the sample designs, and mutated copies of them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -145,13 +146,15 @@ TEST(SampleDesigns, MutatedFilesOpenOrGiveTheOpenErrorAndTheWindowStaysUsable) {
     originals.push_back(ReadBytes(kDesigns + name));
   for (const char* name : kResults)
     originals.push_back(ReadBytes(kDesigns + name));
-  // A long campaign outside the test run sets its own seed and case count.
+  // A long campaign outside the test run (scripts/fuzz-design-files.sh) sets
+  // its own seed and case count.
   const char* seed = std::getenv("RIDARAZ_FUZZ_SEED");
   std::mt19937 random(seed ? static_cast<unsigned>(std::atol(seed)) : 20240613u);
   LoadedWindow w;
   const std::string mutated = w.folder / "mutated.PFD";
   const std::string saved = w.folder / "saved.PFD";
-  const int cases = test::RandomCases(3000);
+  const char* campaign = std::getenv("RIDARAZ_FUZZ_CASES");
+  const int cases = campaign ? std::atoi(campaign) : test::RandomCases(3000);
   int opened = 0;
   for (int i = 0; i < cases; ++i) {
     std::string bytes = originals[static_cast<size_t>(i) % originals.size()];
@@ -177,6 +180,8 @@ TEST(SampleDesigns, MutatedFilesOpenOrGiveTheOpenErrorAndTheWindowStaysUsable) {
         << "case " << i << ": " << w.platform.MessageTexts().back() << "\n"
         << bytes.substr(0, 2000);
   }
+  std::printf("%d mutated files: %d opened, %d gave the open error\n", cases, opened,
+              cases - opened);
   EXPECT_GT(opened, 0);
   EXPECT_LT(opened, cases);
 }
