@@ -7,6 +7,7 @@
 
 #include "app/frmMain.h"
 #include "engine/HoleSizes.h"
+#include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
 
 namespace rz {
@@ -24,11 +25,6 @@ enum SurveyColumn {
   kHolesCol = 6,
   kMilCol = 7,
 };
-
-// pi / 4: the area of a circle is 0.785 times its diameter squared.
-constexpr double kQuarterPi = 0.785;
-// Hole diameters are labelled in inches and used in feet.
-constexpr double kInchesPerFoot = 12.0;
 
 // One column of the survey read by the leading-number rule, rows 0 up to the
 // empty row after the survey. A row beyond those reads as 0, as an empty cell

@@ -20,8 +20,6 @@ constexpr double kConvergenceShare = 0.0005;
 constexpr int kPassLimit = kSolverGaveUp;
 // After a negative head the pass jumps to the inlet with this head there.
 constexpr float kRestartInletHead = 2.0f;
-// The solver yields to the event queue at points not a multiple of this.
-constexpr int kYieldSkip = 10;
 // Start values of the extremes, beaten by any real design.
 constexpr float kMinHeadStart = 200000.0f;
 constexpr int16_t kMinHeadStationStart = 2000;

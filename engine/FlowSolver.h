@@ -10,6 +10,9 @@ class frmMain;
 inline constexpr int kSolverGaveUp = 200;
 // FlowCalc's result after an arithmetic failure.
 inline constexpr int kSolverFailed = 100;
+// A march lets events run at every point whose index is not a multiple of
+// this (nine points in ten).
+inline constexpr int kYieldSkip = 10;
 
 // Each furrow's share of the inflow from its length (FurrowShare,
 // TargetFurrowFlow).

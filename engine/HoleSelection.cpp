@@ -24,8 +24,6 @@ constexpr double kEndHeadRaise = 0.1;
 // No real layout needs an end head above this; a survey typo would otherwise
 // keep the restarts going without end.
 constexpr double kHighestEndHead = 1000.0;
-// Events run at points whose index is not a multiple of this.
-constexpr int kYieldSkip = 10;
 
 // Information fields: target head and reading mode.
 constexpr int kHeadField = 3, kModeField = 5;

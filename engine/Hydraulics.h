@@ -22,5 +22,7 @@ inline constexpr double kHazenWilliamsDiameterExponent = 4.866;
 inline constexpr double kFeetPerHundred = 100.0;
 // Square feet in an acre.
 inline constexpr double kSquareFeetPerAcre = 43560.0;
+// Inches in a foot: hole diameters are kept in both.
+inline constexpr double kInchesPerFoot = 12.0;
 
 }  // namespace rz

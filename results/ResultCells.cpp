@@ -5,22 +5,19 @@
 #include "app/frmMain.h"
 #include "engine/GateOpening.h"
 #include "engine/HoleSizes.h"
+#include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
 
 namespace rz {
 
 namespace {
 
-// A hole area in square feet becomes square inches.
-constexpr double kSquareInchesPerSquareFoot = 144.0;
 constexpr const char* kRectangularGate = "R";
 constexpr const char* kLayflatTubing = "L";
 constexpr const char* kRectangularOpeningPattern = "#.###";
 constexpr const char* kFlowRatioPattern = "###.00";
 
-// The solver's open area of N holes of d inches, in square feet: d^2 * 0.785
-// / 144 * N, 0.785 standing for pi/4.
-constexpr double kQuarterPi = 0.785;
+// The solver's open area of N holes of d inches, in square feet.
 double HolesArea(double inches, int holes) {
   return inches * inches * kQuarterPi / kSquareInchesPerSquareFoot * holes;
 }

@@ -4,6 +4,7 @@
 
 #include "app/frmMain.h"
 #include "engine/HoleSizes.h"
+#include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
 #include "results/ResultCells.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kLeftButton = 1;
 constexpr int kNoButton = 0;
-constexpr double kSquareFeetPerAcre = 43560.0;
 
 // The hole-equivalent box: its left edge is fixed, and its top sits 220 twips
 // above the pointer (the grid's top is at 1680 in the window).

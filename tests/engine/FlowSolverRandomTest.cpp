@@ -12,29 +12,21 @@
 #include "LayoutBuilding.h"
 #include "engine/FlowSolver.h"
 #include "engine/Numbers.h"
+#include "fixtures/RandomDraws.h"
 
 namespace rz {
 namespace {
 
 using test::BuildPoints;
+using test::RandomDraws;
 using test::TestWindow;
 
 // Draws the cells of completed surveys: stations strictly increasing from 0,
 // every row's columns filled as interpolation leaves them (furrow length,
 // spacing, hole and holes only in rows with a hole).
-class CompletedSurveys {
+class CompletedSurveys : public RandomDraws {
  public:
-  explicit CompletedSurveys(unsigned seed) : rng_(seed) {}
-
-  bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
-  int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
-  double Real(double low, double high) {
-    return std::uniform_real_distribution<double>(low, high)(rng_);
-  }
-  template <class T>
-  T Pick(std::initializer_list<T> choices) {
-    return *(choices.begin() + Int(0, static_cast<int>(choices.size()) - 1));
-  }
+  explicit CompletedSurveys(unsigned seed) : RandomDraws(seed) {}
 
   // Writes a survey into the grid; wild surveys take odd values a user could
   // type (zeros, negatives, huge spacings, labels outside the series).
@@ -82,8 +74,6 @@ class CompletedSurveys {
     if (wild && Chance(0.3)) return Pick({"0.5", "1", "250", "700", "0"});
     return Pick({"2.5", "3", "5", "6.67", "10", "30"});
   }
-
-  std::mt19937 rng_;
 };
 
 // The flow the holes of the layout pass at a head, to size a target inflow.
