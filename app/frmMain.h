@@ -87,6 +87,9 @@ class frmMain {
 
   // True while a design run is in progress: every handler but Cancel is dropped.
   bool RunInProgress = false;
+  // Set by Exit: the front end closes the window (running its unload) and ends
+  // the program when no window is left.
+  bool CloseRequested = false;
 };
 
 // A modal message box; an empty title shows the application title.

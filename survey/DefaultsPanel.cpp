@@ -175,4 +175,10 @@ void farmeExit_Click(frmMain& f) {
   f.ds.StationInterval = ToInt16(LeadingNumber(f.txtDefault[kStationBox].Text()));
 }
 
+// Not built yet.
+void txtDefault_KeyPress(frmMain&, int, int&) {}
+void txtDefault_KeyDown(frmMain&, int, int&, int) {}
+void txtDefault_GotFocus(frmMain&, int) {}
+void txtDefault_LostFocus(frmMain&, int) {}
+
 }  // namespace rz

@@ -20,6 +20,13 @@ void Default_Values(frmMain& f);
 // 7 and 8).
 void CopyDefaultsToFirstSurveyRow(frmMain& f);
 
+// Keys and focus of the boxes (keyAscii / keyCode may be set to 0 to consume
+// the key; shift is the modifier mask).
+void txtDefault_KeyPress(frmMain& f, int index, int& keyAscii);
+void txtDefault_KeyDown(frmMain& f, int index, int& keyCode, int shift);
+void txtDefault_GotFocus(frmMain& f, int index);
+void txtDefault_LostFocus(frmMain& f, int index);
+
 // Shows the panel.
 void mnuDefaults_Click(frmMain& f);
 

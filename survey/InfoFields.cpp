@@ -58,4 +58,10 @@ void txtInfo_Change(frmMain& f, int index) {
     f.txtInfo[i].MaxLength = kInfoMaxLengths[i];
 }
 
+// Not built yet.
+void txtInfo_KeyPress(frmMain&, int, int&) {}
+void txtInfo_KeyDown(frmMain&, int, int&, int) {}
+void txtInfo_GotFocus(frmMain&, int) {}
+void txtInfo_LostFocus(frmMain&, int) {}
+
 }  // namespace rz

@@ -11,4 +11,11 @@ class frmMain;
 // and sets the fields' maximum lengths.
 void txtInfo_Change(frmMain& f, int index);
 
+// Keys and focus of the fields (keyAscii / keyCode may be set to 0 to consume
+// the key; shift is the modifier mask).
+void txtInfo_KeyPress(frmMain& f, int index, int& keyAscii);
+void txtInfo_KeyDown(frmMain& f, int index, int& keyCode, int shift);
+void txtInfo_GotFocus(frmMain& f, int index);
+void txtInfo_LostFocus(frmMain& f, int index);
+
 }  // namespace rz

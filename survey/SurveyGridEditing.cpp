@@ -17,4 +17,8 @@ void Grid1_LeaveCell(frmMain& f) {
   }
 }
 
+// Not built yet.
+void Grid1_KeyPress(frmMain&, int&) {}
+void Grid1_KeyUp(frmMain&, int&, int) {}
+
 }  // namespace rz

@@ -10,4 +10,12 @@ class frmMain;
 // whole to a number is rewritten through its column's pattern.
 void Grid1_LeaveCell(frmMain& f);
 
+// A character typed in the survey grid (its code; the handler may set it to 0
+// to consume it).
+void Grid1_KeyPress(frmMain& f, int& keyAscii);
+
+// A key released in the survey grid: the clipboard keys. keyCode is the
+// virtual key code, shift the modifier mask (1 Shift, 2 Ctrl, 4 Alt).
+void Grid1_KeyUp(frmMain& f, int& keyCode, int shift);
+
 }  // namespace rz

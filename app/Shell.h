@@ -1,0 +1,23 @@
+// The shell commands of the main window: the File menu's opening, Exit, help
+// contents, About, the window's unload and the toolbar.
+#pragma once
+
+#include <string>
+
+namespace rz {
+
+class frmMain;
+
+// The File menu drops down: the print items follow the results grid.
+void mnuFile_Click(frmMain& f);
+// Closes the window (the front end ends the program when no window is left).
+void mnuFileExit_Click(frmMain& f);
+void mnuHelpContents_Click(frmMain& f);
+void mnuHelpAbout_Click(frmMain& f);
+// The window closes: its placement is stored unless it is minimised.
+void Form_Unload(frmMain& f);
+// A toolbar button by its key ("New", "Open", "Save", "Print", "Cut", "Copy",
+// "Paste"); errors of the command it runs are swallowed.
+void tbToolBar_ButtonClick(frmMain& f, const std::string& key);
+
+}  // namespace rz

@@ -1,0 +1,12 @@
+#include "reports/PrintCommands.h"
+
+#include "app/frmMain.h"
+
+namespace rz {
+
+// Not built yet.
+void mnuPrintSummary_Click(frmMain&) {}
+void mnuPrintComplete_Click(frmMain&) {}
+void mnuPrtHoleSummary_Click(frmMain&) {}
+
+}  // namespace rz
