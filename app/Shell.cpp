@@ -1,15 +1,88 @@
 #include "app/Shell.h"
 
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
 #include "app/frmMain.h"
+#include "engine/Numbers.h"
+#include "files/FileCommands.h"
+#include "reports/PrintCommands.h"
+#include "survey/RowEditing.h"
 
 namespace rz {
 
-// Not built yet.
-void mnuFile_Click(frmMain&) {}
-void mnuFileExit_Click(frmMain&) {}
-void mnuHelpContents_Click(frmMain&) {}
-void mnuHelpAbout_Click(frmMain&) {}
-void Form_Unload(frmMain&) {}
-void tbToolBar_ButtonClick(frmMain&, const std::string&) {}
+namespace {
+
+constexpr const char* kSettingsSection = "Settings";
+constexpr const char* kHelpFileName = "RIDARAZHELP.html";
+
+// A placement value as the settings store keeps it: the text of a single real.
+std::string PlacementText(int twips) {
+  return ShortestText(static_cast<float>(twips));
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+void mnuFile_Click(frmMain& f) {
+  const bool resultsShown = f.Grid2.Visible;
+  f.mnuPrintSummary.Enabled = resultsShown;
+  f.mnuPrintComplete.Enabled = resultsShown;
+  f.mnuPrtHoleSummary.Enabled = resultsShown;
+}
+
+void mnuFileExit_Click(frmMain& f) {
+  f.CloseRequested = true;
+}
+
+void mnuHelpContents_Click(frmMain& f) {
+  const std::filesystem::path help =
+      std::filesystem::path(f.platform.ProgramFolder()) / kHelpFileName;
+  if (!IsRegularFile(help) || !f.platform.ShowHelp(help.string()))
+    MsgBox(f, "The help File is missing.");
+}
+
+void mnuHelpAbout_Click(frmMain& f) {
+  const std::string version = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+                              "." + std::to_string(kVersionRevision);
+  MsgBox(f, "           Version " + version + "\n        Revised July 2001\n" + kAuthorCredit);
+}
+
+void Form_Unload(frmMain& f) {
+  // A minimised window has no placement worth restoring.
+  if (f.Window.Minimized) return;
+  const Place place = f.Window.Placement;
+  f.platform.SaveSetting(kAppTitle, kSettingsSection, "MainLeft", PlacementText(place.Left));
+  f.platform.SaveSetting(kAppTitle, kSettingsSection, "MainTop", PlacementText(place.Top));
+  f.platform.SaveSetting(kAppTitle, kSettingsSection, "MainWidth", PlacementText(place.Width));
+  f.platform.SaveSetting(kAppTitle, kSettingsSection, "MainHeight", PlacementText(place.Height));
+}
+
+void tbToolBar_ButtonClick(frmMain& f, const std::string& key) {
+  struct Button {
+    const char* key;
+    void (*command)(frmMain&);
+  };
+  static constexpr Button kButtons[] = {
+      {"New", mnuFileNew_Click},        {"Open", mnuFileOpen_Click}, {"Save", mnuFileSave_Click},
+      {"Print", mnuPrintSummary_Click}, {"Cut", mnuEditCut_Click},   {"Copy", mnuEditCopy_Click},
+      {"Paste", mnuEditPaste_Click},
+  };
+  for (const Button& button : kButtons) {
+    if (key != button.key) continue;
+    try {
+      button.command(f);
+    } catch (const std::exception&) {
+      // A toolbar click ends quietly whatever its command raised.
+      f.Window.Pointer = MousePointer::Default;
+    }
+    return;
+  }
+}
 
 }  // namespace rz

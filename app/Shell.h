@@ -8,6 +8,9 @@ namespace rz {
 
 class frmMain;
 
+// The author credit of the About box and the splash.
+inline constexpr const char* kAuthorCredit = "Written by Verodizoz for RERIVOZOV";
+
 // The File menu drops down: the print items follow the results grid.
 void mnuFile_Click(frmMain& f);
 // Closes the window (the front end ends the program when no window is left).

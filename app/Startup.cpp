@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "app/Focus.h"
 #include "app/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
@@ -76,7 +77,7 @@ void Form_Load(frmMain& f) {
 }
 
 void Form_Activate(frmMain& f) {
-  f.Window.Focus = FocusTarget{FocusTarget::Kind::TxtInfo, 0};
+  SetFocus(f, FocusTarget{FocusTarget::Kind::TxtInfo, 0});
 }
 
 }  // namespace rz

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/Focus.h"
+#include "app/Keys.h"
+#include "app/TextEditing.h"
 #include "app/frmMain.h"
+#include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
 #include "files/Cp1252.h"
 #include "files/DesignFile.h"
@@ -164,21 +168,76 @@ void farmeExit_Click(frmMain& f) {
   }
 
   if (f.ds.DesignType == kNoDesign) {
-    f.Window.Focus = FocusTarget{FocusTarget::Kind::TxtInfo, 0};
-  } else if (f.ds.DesignType >= kPlannedDesign && f.ds.DesignType <= kExistingField) {
-    f.Grid2.Visible = true;
-    f.cmdReCalc.Visible = true;
-    f.cmdDesignToggle.Visible = true;
+    SetFocus(f, FocusTarget{FocusTarget::Kind::TxtInfo, 0});
+  } else {
+    RestoreViewAfterDefaults(f);
   }
   f.ds.OrificeCoef = ToSingle(LeadingNumber(f.txtDefault[kOrificeBox].Text()));
   f.ds.HazenC = ToSingle(LeadingNumber(f.txtDefault[kHazenBox].Text()));
   f.ds.StationInterval = ToInt16(LeadingNumber(f.txtDefault[kStationBox].Text()));
 }
 
-// Not built yet.
-void txtDefault_KeyPress(frmMain&, int, int&) {}
-void txtDefault_KeyDown(frmMain&, int, int&, int) {}
-void txtDefault_GotFocus(frmMain&, int) {}
-void txtDefault_LostFocus(frmMain&, int) {}
+int HoleIndexOf(const DynamicValue& index) {
+  const double* value = std::get_if<double>(&index);
+  if (!value) return 0;
+  return static_cast<int>(std::clamp(RoundHalfEven(*value), 0.0, double(kHoleSizeCount - 1)));
+}
+
+void RestoreViewAfterDefaults(frmMain& f) {
+  if (f.ds.DesignType < kPlannedDesign || f.ds.DesignType > kExistingField) return;
+  f.Grid2.Visible = true;
+  f.cmdReCalc.Visible = true;
+  f.cmdDesignToggle.Visible = true;
+}
+
+namespace {
+
+constexpr int kHoleSizeBox = 1;
+
+FocusTarget Box(int index) {
+  return FocusTarget{FocusTarget::Kind::TxtDefault, (index + kDefaultBoxes) % kDefaultBoxes};
+}
+
+// A one-character box keeps only the letters it allows; anything else becomes
+// the first of them, with a beep.
+void KeepLetter(frmMain& f, int box, const char* allowed, const char* fallback) {
+  const std::string& text = f.txtDefault[box].Text();
+  if (text.size() == 1 && std::string_view(allowed).find(text[0]) != std::string_view::npos) return;
+  f.txtDefault[box].SetText(fallback);
+  f.platform.Beep();
+}
+
+}  // namespace
+
+void txtDefault_KeyPress(frmMain& f, int index, int& keyAscii) {
+  int box = index;
+  if (keyAscii == kKeyEnter) {
+    SetFocus(f, Box(index + 1));
+    keyAscii = 0;
+    box = (index + 1) % kDefaultBoxes;
+  }
+  if (box != kHoleSizeBox) return;
+  // The hole-size box is stepped with + and -, never typed into.
+  if (keyAscii == '+' || keyAscii == '-') {
+    f.ds.DefaultHoleIndex =
+        double(StepHoleIndex(HoleIndexOf(f.ds.DefaultHoleIndex), keyAscii == '+'));
+  }
+  keyAscii = 0;
+  f.txtDefault[kHoleSizeBox].SetText(f.ds.HoleSizeLabel[HoleIndexOf(f.ds.DefaultHoleIndex)]);
+}
+
+void txtDefault_KeyDown(frmMain& f, int index, int& keyCode, int) {
+  if (keyCode == kKeyDown) SetFocus(f, Box(index + 1));
+  if (keyCode == kKeyUp) SetFocus(f, Box(index - 1));
+}
+
+void txtDefault_GotFocus(frmMain& f, int index) {
+  SelectAll(f.txtDefault[index]);
+}
+
+void txtDefault_LostFocus(frmMain& f, int index) {
+  if (index == kModeBox) KeepLetter(f, kModeBox, "RE", "E");
+  if (index == kHoleTypeBox) KeepLetter(f, kHoleTypeBox, "RC", "R");
+}
 
 }  // namespace rz

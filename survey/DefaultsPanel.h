@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/DesignState.h"
+
 namespace rz {
 
 class frmMain;
@@ -32,6 +34,14 @@ void mnuDefaults_Click(frmMain& f);
 
 // Closes the panel, writes the defaults file and restores the view.
 void farmeExit_Click(frmMain& f);
+
+// Brings back the results grid and its two buttons, which the panel hid, when a
+// design is shown (the panel has just closed).
+void RestoreViewAfterDefaults(frmMain& f);
+
+// The remembered hole-size index (DefaultHoleIndex) as an index of the series:
+// no value counts as 0.
+int HoleIndexOf(const DynamicValue& index);
 
 // The path the defaults file is read from and written to.
 std::string DefaultsFilePath(frmMain& f);

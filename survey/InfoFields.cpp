@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/DesignCommands.h"
+#include "app/Focus.h"
+#include "app/Keys.h"
+#include "app/TextEditing.h"
 #include "app/frmMain.h"
 #include "engine/Numbers.h"
+#include "survey/DefaultsPanel.h"
 
 namespace rz {
 
 namespace {
 
 constexpr int kInfoMaxLengths[5] = {60, 12, 10, 10, 60};
+constexpr int kGpmField = 2, kTargetHeadField = 3, kLastTextField = 4, kModeField = 5;
 constexpr int kLargestGpm = 32767;
 
 std::string UpperCase(std::string text) {
@@ -58,10 +64,72 @@ void txtInfo_Change(frmMain& f, int index) {
     f.txtInfo[i].MaxLength = kInfoMaxLengths[i];
 }
 
-// Not built yet.
-void txtInfo_KeyPress(frmMain&, int, int&) {}
-void txtInfo_KeyDown(frmMain&, int, int&, int) {}
-void txtInfo_GotFocus(frmMain&, int) {}
-void txtInfo_LostFocus(frmMain&, int) {}
+namespace {
+
+FocusTarget InfoField(int index) {
+  return FocusTarget{FocusTarget::Kind::TxtInfo, index};
+}
+
+// The three fields a design run reads.
+bool IsDesignInput(int index) {
+  return index == kGpmField || index == kTargetHeadField || index == kModeField;
+}
+
+}  // namespace
+
+void txtInfo_KeyPress(frmMain& f, int index, int& keyAscii) {
+  int field = index;
+  bool enterInMode = false;
+  if (keyAscii == kKeyEnter && index <= kLastTextField) {
+    SetFocus(f, InfoField(index + 1));
+    keyAscii = 0;
+    field = index + 1;
+  } else if (keyAscii == kKeyEnter && index == kModeField) {
+    enterInMode = true;
+  }
+  if (field == kModeField) f.txtInfo[kModeField].SetText(UpperCase(f.txtInfo[kModeField].Text()));
+
+  // The short titles; a key that then changes a field writes the long ones.
+  const std::string& mode = f.txtInfo[kModeField].Text();
+  const char* title = mode == "R" ? "Rod Readings" : mode == "E" ? "Elevations" : nullptr;
+  if (title) {
+    f.Grid1.SetTextMatrix(0, 1, title);
+    f.Grid2.SetTextMatrix(0, 7, title);
+  }
+
+  if (enterInMode) {
+    // On into the survey, at its first station.
+    keyAscii = 0;
+    f.Grid1.MoveTo(1, 0);
+    f.Grid1.SetTopRow(1);
+    f.Grid1.Visible = false;  // hidden and shown again, which repaints it
+    f.Grid1.Visible = true;
+    SetFocus(f, FocusTarget{FocusTarget::Kind::Grid1});
+  }
+}
+
+void txtInfo_KeyDown(frmMain& f, int index, int& keyCode, int) {
+  if (keyCode == kKeyDown && index <= kLastTextField) {
+    SetFocus(f, InfoField(index + 1));
+  } else if (keyCode == kKeyUp && index >= 1) {
+    SetFocus(f, InfoField(index - 1));
+  } else if (keyCode == kKeyDown && index == kModeField) {
+    f.Grid1.MoveTo(1, 0);
+  }
+}
+
+void txtInfo_GotFocus(frmMain& f, int index) {
+  SelectAll(f.txtInfo[index]);
+  if (f.Frame1.Visible) {
+    // The defaults panel closes without writing its file, and a design it
+    // covered comes back into view.
+    f.Frame1.Visible = false;
+    RestoreViewAfterDefaults(f);
+  }
+}
+
+void txtInfo_LostFocus(frmMain& f, int index) {
+  if (IsDesignInput(index) && f.Grid2.Visible) cmdReCalc_Click(f);
+}
 
 }  // namespace rz
