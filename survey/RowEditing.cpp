@@ -43,6 +43,30 @@ void ShowSurveyGrid(frmMain& f) {
   SetFocus(f, FocusTarget{FocusTarget::Kind::Grid1});
 }
 
+enum class Taking { Copy, Cut };
+
+// Stores the survey grid's selection in the block store at its own place, row
+// by row; a cut makes each cell current in turn and empties it. The grid is
+// hidden meanwhile and shown again with the focus.
+void StoreSelection(frmMain& f, Taking taking) {
+  DesignState& ds = f.ds;
+  Grid& grid = f.Grid1;
+  const Block block = SurveySelection(grid);
+  ds.ClipTopRow = static_cast<int16_t>(block.top);
+  ds.ClipLeftCol = static_cast<int16_t>(block.left);
+  grid.Visible = false;
+  for (int r = block.top; r <= block.bottom; ++r) {
+    for (int c = block.left; c <= block.right; ++c) {
+      ds.ClipCells[{r, c}] = grid.TextMatrix(r, c);
+      if (taking == Taking::Cut) {
+        grid.MoveTo(r, c);
+        grid.SetTextMatrix(r, c, "");
+      }
+    }
+  }
+  ShowSurveyGrid(f);
+}
+
 void CopyRow(Grid& grid, int from, int to) {
   for (int c = 0; c < kSurveyGridCols; ++c)
     grid.SetTextMatrix(to, c, grid.TextMatrix(from, c));
@@ -62,28 +86,16 @@ std::string Stored(const DesignState& ds, int row, int col) {
 }  // namespace
 
 void mnuEditCopy_Click(frmMain& f) {
-  DesignState& ds = f.ds;
-  ds.ClipCells.clear();
+  f.ds.ClipCells.clear();
   f.platform.ClipboardClear();
   if (TextBox* box = FocusedTextBox(f)) {
     f.platform.ClipboardSetText(SelectedText(*box));
     return;
   }
-  Grid& grid = f.Grid1;
-  if (!grid.Visible) return;
-  const Block block = SurveySelection(grid);
-  ds.ClipTopRow = static_cast<int16_t>(block.top);
-  ds.ClipLeftCol = static_cast<int16_t>(block.left);
-  grid.Visible = false;
-  for (int r = block.top; r <= block.bottom; ++r) {
-    for (int c = block.left; c <= block.right; ++c)
-      ds.ClipCells[{r, c}] = grid.TextMatrix(r, c);
-  }
-  ShowSurveyGrid(f);
+  if (f.Grid1.Visible) StoreSelection(f, Taking::Copy);
 }
 
 void mnuEditCut_Click(frmMain& f) {
-  DesignState& ds = f.ds;
   f.platform.ClipboardClear();
   if (TextBox* box = FocusedTextBox(f)) {
     f.platform.ClipboardSetText(SelectedText(*box));
@@ -92,20 +104,7 @@ void mnuEditCut_Click(frmMain& f) {
   }
   // The survey's cells are cut only where the user sees them: not from under
   // the results view.
-  Grid& grid = f.Grid1;
-  if (!grid.Visible) return;
-  const Block block = SurveySelection(grid);
-  ds.ClipTopRow = static_cast<int16_t>(block.top);
-  ds.ClipLeftCol = static_cast<int16_t>(block.left);
-  grid.Visible = false;
-  for (int r = block.top; r <= block.bottom; ++r) {
-    for (int c = block.left; c <= block.right; ++c) {
-      ds.ClipCells[{r, c}] = grid.TextMatrix(r, c);
-      grid.MoveTo(r, c);
-      grid.SetTextMatrix(r, c, "");
-    }
-  }
-  ShowSurveyGrid(f);
+  if (f.Grid1.Visible) StoreSelection(f, Taking::Cut);
 }
 
 void mnuEditPaste_Click(frmMain& f) {

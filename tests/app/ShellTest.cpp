@@ -10,6 +10,7 @@
 #include "app/DesignCommands.h"
 #include "app/Focus.h"
 #include "app/Startup.h"
+#include "fixtures/SmallDesign.h"
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestWindow.h"
 
@@ -119,12 +120,7 @@ TEST(Shell, ToolbarButtonsRunTheirCommands) {
 
 TEST(Focus, MovingTheFocusRunsTheLeavingAndTheReceivingControlsHandling) {
   test::TestWindow w;
-  w.Row(1, {"0", "10.00", "", "", "8", "", "", "10"});
-  w.Row(2, {"100", "", "800", "5", "", "3/4", "1", ""});
-  w.Row(3, {"300", "9.80", "800", "", "", "3/4", "", ""});
-  w.Info("300", "2");
-  mnuDesignField_Click(w.f);
-  ASSERT_TRUE(w.f.Grid2.Visible.get());
+  ASSERT_TRUE(test::ShowSmallDesign(w));
 
   // Leaving the GPM for a defaults box re-runs, and the box selects its text.
   SetFocus(w.f, FocusTarget{FocusTarget::Kind::TxtInfo, 2});

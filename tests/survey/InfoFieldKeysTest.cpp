@@ -8,6 +8,7 @@
 #include "app/DesignCommands.h"
 #include "app/Focus.h"
 #include "fixtures/Keyboard.h"
+#include "fixtures/SmallDesign.h"
 #include "fixtures/TestWindow.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/InfoFields.h"
@@ -19,16 +20,6 @@ using test::PressInField;
 
 FocusTarget Field(int index) {
   return {FocusTarget::Kind::TxtInfo, index};
-}
-
-// A small planned design that runs to results.
-void ShowResults(test::TestWindow& w) {
-  w.Row(1, {"0", "10.00", "", "", "8", "", "", "10"});
-  w.Row(2, {"100", "", "800", "5", "", "3/4", "1", ""});
-  w.Row(3, {"300", "9.80", "800", "", "", "3/4", "", ""});
-  w.Info("300", "2");
-  mnuDesignField_Click(w.f);
-  ASSERT_TRUE(w.f.Grid2.Visible.get());
 }
 
 TEST(InfoFieldKeys, EnterMovesToTheNextFieldAndSelectsItsText) {
@@ -117,7 +108,7 @@ TEST(InfoFieldKeys, AFieldReceivingTheFocusClosesTheDefaultsPanel) {
 
 TEST(InfoFieldKeys, ClosingTheDefaultsPanelFromAFieldBringsBackAShownDesign) {
   test::TestWindow w;
-  ShowResults(w);
+  ASSERT_TRUE(test::ShowSmallDesign(w));
   mnuDefaults_Click(w.f);
   ASSERT_FALSE(w.f.Grid2.Visible.get());
   SetFocus(w.f, Field(4));
@@ -129,7 +120,7 @@ TEST(InfoFieldKeys, ClosingTheDefaultsPanelFromAFieldBringsBackAShownDesign) {
 
 TEST(InfoFieldKeys, LeavingADesignInputWithResultsShownRunsTheDesignAgain) {
   test::TestWindow w;
-  ShowResults(w);
+  ASSERT_TRUE(test::ShowSmallDesign(w));
   const float firstGpm = w.ds.CalcGpm;
   // Tabbing through a design input re-runs, changed or not.
   for (int field : {2, 3, 5}) {

@@ -10,6 +10,7 @@
 
 #include "app/DesignCommands.h"
 #include "app/Focus.h"
+#include "fixtures/SmallDesign.h"
 #include "fixtures/TestWindow.h"
 
 namespace rz {
@@ -196,12 +197,7 @@ TEST(RowEditing, InsertAndDeleteMoveWholeRows) {
 
 TEST(RowEditing, WithResultsShownTheSurveyIsLeftAlone) {
   test::TestWindow w;
-  w.Row(1, {"0", "10.00", "", "", "8", "", "", "10"});
-  w.Row(2, {"100", "", "800", "5", "", "3/4", "1", ""});
-  w.Row(3, {"300", "9.80", "800", "", "", "3/4", "", ""});
-  w.Info("300", "2");
-  mnuDesignField_Click(w.f);
-  ASSERT_TRUE(w.f.Grid2.Visible.get());
+  ASSERT_TRUE(test::ShowSmallDesign(w));
   Texts survey[4];
   for (int r = 0; r < 4; ++r)
     survey[r] = RowTexts(w.f, r);
