@@ -83,6 +83,11 @@ std::string Stored(const DesignState& ds, int row, int col) {
   return cell == ds.ClipCells.end() ? std::string() : cell->second;
 }
 
+// Rows move only in a survey the user sees, and never under the results grid.
+bool SurveyRowsEditable(const frmMain& f) {
+  return f.Grid1.Visible && !f.Grid2.Visible;
+}
+
 }  // namespace
 
 void mnuEditCopy_Click(frmMain& f) {
@@ -137,7 +142,7 @@ void mnuEditPaste_Click(frmMain& f) {
 }
 
 void mnuInsertRow_Click(frmMain& f) {
-  if (f.Grid2.Visible) return;
+  if (!SurveyRowsEditable(f)) return;
   Grid& grid = f.Grid1;
   const int r = std::max(grid.Row(), 1);
   for (int i = kLastSurveyRow - 1; i >= r; --i)
@@ -147,7 +152,7 @@ void mnuInsertRow_Click(frmMain& f) {
 }
 
 void mnuDeleteRow_Click(frmMain& f) {
-  if (f.Grid2.Visible) return;
+  if (!SurveyRowsEditable(f)) return;
   Grid& grid = f.Grid1;
   const int r = std::max(grid.Row(), 1);
   for (int i = r; i < kLastSurveyRow; ++i)

@@ -12,6 +12,7 @@
 #include "app/Focus.h"
 #include "fixtures/SmallDesign.h"
 #include "fixtures/TestWindow.h"
+#include "survey/DefaultsPanel.h"
 
 namespace rz {
 namespace {
@@ -210,6 +211,14 @@ TEST(RowEditing, WithResultsShownTheSurveyIsLeftAlone) {
     for (int r = 0; r < 4; ++r)
       EXPECT_EQ(RowTexts(w.f, r), survey[r]);
     EXPECT_FALSE(w.f.Grid1.Visible.get());
+  }
+  // Nor with the defaults panel over the results, which hides the results grid.
+  mnuDefaults_Click(w.f);
+  for (auto command :
+       {mnuInsertRow_Click, mnuDeleteRow_Click, mnuEditCut_Click, mnuEditPaste_Click}) {
+    command(w.f);
+    for (int r = 0; r < 4; ++r)
+      EXPECT_EQ(RowTexts(w.f, r), survey[r]);
   }
 }
 
