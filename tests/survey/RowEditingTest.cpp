@@ -116,6 +116,21 @@ TEST(RowEditing, CutEmptiesTheBlockAndPasteCanPutItBackElsewhere) {
   EXPECT_EQ(RowTexts(w.f, 51), (Texts{"", "9.70", "800", "5.00", "", "", "", ""}));
 }
 
+TEST(RowEditing, ASelectionReachingTheTitleRowLeavesTheTitlesAlone) {
+  test::TestWindow w;
+  const Texts titles = RowTexts(w.f, 0);
+  w.Row(2, {"100", "9.90"});
+  Select(w.f, 2, 0, 0, 7);
+  mnuEditCut_Click(w.f);
+  EXPECT_EQ(RowTexts(w.f, 0), titles);
+  EXPECT_EQ(RowTexts(w.f, 2), kEmptyRow);
+  EXPECT_EQ(w.ds.ClipTopRow, 1);
+  Select(w.f, 1, 0, 0, 7);
+  mnuEditPaste_Click(w.f);
+  EXPECT_EQ(RowTexts(w.f, 0), titles);
+  EXPECT_GE(w.f.Grid1.Row(), 1);
+}
+
 TEST(RowEditing, TextBoxesUseTheSystemClipboard) {
   test::TestWindow w;
   w.ds.ClipCells[{5, 0}] = "400";
