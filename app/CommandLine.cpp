@@ -3,7 +3,7 @@
 #include "app/DesignCommands.h"
 #include "app/Dispatcher.h"
 #include "app/Startup.h"
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/Numbers.h"
 #include "files/FileCommands.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/DesignRun.h"
 #include "survey/Interpolation.h"
 

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 
 namespace rz {
 

@@ -2,7 +2,7 @@
 // and got-focus handling of the controls it leaves and enters.
 #pragma once
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 
 namespace rz {
 

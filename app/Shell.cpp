@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/Numbers.h"
 #include "files/FileCommands.h"
 #include "reports/PrintCommands.h"

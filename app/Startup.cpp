@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "app/Focus.h"
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
 #include "survey/DefaultsPanel.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "platform/test/ScriptedPlatform.h"
 #include "results/CompleteTable.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "cli/ConsolePlatform.h"
 
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Dispatcher.h"
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/ComputationPoints.h"
 #include "engine/FlowSolver.h"
 #include "engine/HoleSelection.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/EndHeadSearch.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/DesignRun.h"
 #include "engine/FlowSolver.h"
 #include "engine/Hydraulics.h"

@@ -1,6 +1,6 @@
 #include "files/DesignFile.h"
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "files/FileError.h"
 #include "files/ItemReader.h"

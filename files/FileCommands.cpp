@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/Numbers.h"
 #include "files/Cp1252.h"
 #include "files/DesignFile.h"

@@ -1,6 +1,6 @@
 #include "reports/PrintCommands.h"
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 
 namespace rz {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/GateOpening.h"
 #include "engine/HoleSizes.h"
 #include "engine/Hydraulics.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/Numbers.h"
 #include "results/CompleteTable.h"
 #include "results/ResultCells.h"

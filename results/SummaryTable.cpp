@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/Numbers.h"
 #include "results/ResultCells.h"
 

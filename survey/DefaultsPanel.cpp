@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "app/Focus.h"
-#include "app/Keys.h"
-#include "app/TextEditing.h"
-#include "app/frmMain.h"
+#include "form/Keys.h"
+#include "form/TextEditing.h"
+#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
 #include "files/Cp1252.h"

@@ -1,6 +1,6 @@
 #include "survey/GridLayout.h"
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 
 namespace rz {
 

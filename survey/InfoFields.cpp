@@ -5,9 +5,9 @@
 
 #include "app/DesignCommands.h"
 #include "app/Focus.h"
-#include "app/Keys.h"
-#include "app/TextEditing.h"
-#include "app/frmMain.h"
+#include "form/Keys.h"
+#include "form/TextEditing.h"
+#include "form/frmMain.h"
 #include "engine/Numbers.h"
 #include "survey/DefaultsPanel.h"
 

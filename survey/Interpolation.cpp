@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 #include "engine/Numbers.h"
 
 namespace rz {

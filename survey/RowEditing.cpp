@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/Focus.h"
-#include "app/TextEditing.h"
-#include "app/frmMain.h"
+#include "form/TextEditing.h"
+#include "form/frmMain.h"
 
 namespace rz {
 

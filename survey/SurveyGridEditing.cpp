@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/Keys.h"
-#include "app/TextEditing.h"
-#include "app/frmMain.h"
+#include "form/Keys.h"
+#include "form/TextEditing.h"
+#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
 #include "survey/DefaultsPanel.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Controls.h"
+#include "form/Controls.h"
 
 namespace rz {
 

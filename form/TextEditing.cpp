@@ -1,4 +1,4 @@
-#include "app/TextEditing.h"
+#include "form/TextEditing.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "app/Grid.h"
+#include "form/Grid.h"
 
 #include <gtest/gtest.h>
 
-#include "app/Controls.h"
+#include "form/Controls.h"
 
 namespace rz {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
+#include "form/Controls.h"
 
 namespace rz {
 

@@ -1,4 +1,4 @@
-#include "app/frmMain.h"
+#include "form/frmMain.h"
 
 #include "survey/DefaultsPanel.h"
 #include "survey/InfoFields.h"

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "app/Controls.h"
-#include "app/Grid.h"
+#include "form/Controls.h"
+#include "form/Grid.h"
 #include "engine/DesignState.h"
 #include "platform/Platform.h"
 

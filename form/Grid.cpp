@@ -1,4 +1,4 @@
-#include "app/Grid.h"
+#include "form/Grid.h"
 
 #include <algorithm>
 
