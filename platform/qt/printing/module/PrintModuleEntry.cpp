@@ -3,6 +3,7 @@
 // display is needed.
 #include <QFile>
 #include <QGuiApplication>
+#include <cstdio>
 
 #include "cli/PrintModule.h"
 #include "platform/qt/printing/QtPdfPrinter.h"
@@ -12,8 +13,11 @@ namespace rz {
 namespace {
 
 // Qt's own notes (fonts, runtime folders) would break the command line's one
-// line per message on standard error.
-void KeepQuiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+// line per message on standard error; only a failure that ends the program
+// (no offscreen platform to start) is told.
+void KeepQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) std::fprintf(stderr, "ridaraz-cli: %s\n", qPrintable(message));
+}
 
 void EnsureApplication() {
   if (QCoreApplication::instance()) return;
