@@ -32,6 +32,9 @@ TEST(HoleSummary, RunsOfEqualSizeAndOfEqualSpacing) {
   d.Points({{.station = 0, .holeInches = 0.5f, .flow = 5, .furrowLength = 400, .spacing = 30},
             {.station = 30, .holeInches = 0.5f, .flow = 5, .furrowLength = 400, .spacing = 30},
             {.station = 60, .holeInches = 0.625f, .flow = 5, .furrowLength = 400, .spacing = 30}});
+  // What a longer earlier design left after the last point counts for nothing.
+  d.ds.HoleDiaInches[4] = 0.625f;
+  d.ds.PointFurrowSpacing[4] = 30;
   d.Print();
 
   // A run of one furrow repeats its station.
