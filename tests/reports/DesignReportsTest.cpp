@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ReportWindow.h"
+#include "engine/Numbers.h"
 #include "fixtures/SmallDesign.h"
 #include "reports/PrintCommands.h"
 #include "results/ResultsView.h"
@@ -337,20 +340,32 @@ TEST(PrintCommands, CancelEndsQuietlyAndErrorsShowTheirNumber) {
   EXPECT_EQ(d.platform.MessageTexts().back(), "75 print Error");
 }
 
-TEST(PrintCommands, APrinterFailingMidwayDiscardsTheDocumentAndPrintsNoMoreCopies) {
-  ReportWindow d;
-  d.Survey({{"0", "1/2"}, {"1770", "1/2"}});
-  d.Points(test::WateredRun(60));
-  d.printer->onCall = [](const RecordingPrinter::Call& call) {
-    if (call.kind == Kind::NewPage) throw PrinterFailure(482, "the printer is out of paper");
+// A report stopped by an error discards its unfinished document, prints no
+// further copy and says what stopped it.
+TEST(PrintCommands, AnErrorMidwayDiscardsTheDocumentAndPrintsNoMoreCopies) {
+  struct Case {
+    std::function<void()> fail;
+    const char* message;
   };
-  d.AnswerPrint(3);
-  mnuPrintComplete_Click(d.f);
-  EXPECT_EQ(d.platform.MessageTexts(), (Texts{"482 print Error"}));
-  EXPECT_EQ(d.printer->calls.back().kind, Kind::KillDoc);
-  EXPECT_EQ(d.printer->Count(Kind::EndDoc), 0);
-  EXPECT_EQ(d.printer->Count(Kind::Finish), 0);
-  EXPECT_EQ(d.printer->FindText("Page 1", 2), nullptr);
+  const Case cases[] = {
+      {[] { throw PrinterFailure(482, "the printer is out of paper"); }, "482 print Error"},
+      {[] { throw ArithmeticFailure(ArithmeticFailure::Kind::Overflow); }, "6 print Error"},
+  };
+  for (const Case& c : cases) {
+    ReportWindow d;
+    d.Survey({{"0", "1/2"}, {"1770", "1/2"}});
+    d.Points(test::WateredRun(60));
+    d.printer->onCall = [&](const RecordingPrinter::Call& call) {
+      if (call.kind == Kind::NewPage) c.fail();
+    };
+    d.AnswerPrint(3);
+    mnuPrintComplete_Click(d.f);
+    EXPECT_EQ(d.platform.MessageTexts(), (Texts{c.message}));
+    EXPECT_EQ(d.printer->calls.back().kind, Kind::KillDoc);
+    EXPECT_EQ(d.printer->Count(Kind::EndDoc), 0);
+    EXPECT_EQ(d.printer->Count(Kind::Finish), 0);
+    EXPECT_EQ(d.printer->FindText("Page 1", 2), nullptr);
+  }
 }
 
 }  // namespace
