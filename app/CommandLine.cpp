@@ -3,9 +3,9 @@
 #include "app/DesignCommands.h"
 #include "app/Dispatcher.h"
 #include "app/Startup.h"
-#include "form/frmMain.h"
 #include "engine/Numbers.h"
 #include "files/FileCommands.h"
+#include "form/frmMain.h"
 
 namespace rz {
 

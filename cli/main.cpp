@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "form/frmMain.h"
 #include "cli/ConsolePlatform.h"
+#include "form/frmMain.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
