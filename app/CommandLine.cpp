@@ -3,9 +3,9 @@
 #include "app/DesignCommands.h"
 #include "app/Dispatcher.h"
 #include "app/Startup.h"
-#include "form/frmMain.h"
 #include "engine/Numbers.h"
 #include "files/FileCommands.h"
+#include "form/frmMain.h"
 
 namespace rz {
 
@@ -107,6 +107,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
     parsed.action = ParsedCommandLine::Action::Help;
+  } else if (command == "--version") {
+    parsed.action = ParsedCommandLine::Action::Version;
   } else if (command == "design") {
     parsed = ParseDesign(args);
   } else if (command == "report") {
@@ -120,7 +122,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineUsage() {
   return "usage: ridaraz-cli design IN OUT [--kind N] [--pipe L|R] [--view complete|summary]\n"
          "                              [--yes] [--defaults FILE]\n"
-         "       ridaraz-cli --help\n";
+         "       ridaraz-cli --help\n"
+         "       ridaraz-cli --version\n";
+}
+
+std::string CommandLineVersion() {
+  return "ridaraz-cli " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+         "." + std::to_string(kVersionRevision) + "\n";
 }
 
 std::string CommandLineHelp() {

@@ -25,7 +25,7 @@ struct DesignCommandLine {
 };
 
 struct ParsedCommandLine {
-  enum class Action { Help, Design, UsageError };
+  enum class Action { Help, Version, Design, UsageError };
   Action action = Action::UsageError;
   DesignCommandLine design;
   std::string problem;  // for a usage error
@@ -34,6 +34,8 @@ struct ParsedCommandLine {
 // Reads the arguments that follow the program's name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// The line --version prints: "ridaraz-cli 1.1.1".
+std::string CommandLineVersion();
 // The text of --help.
 std::string CommandLineHelp();
 // The usage lines shown after a usage error.

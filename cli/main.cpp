@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "form/frmMain.h"
 #include "cli/ConsolePlatform.h"
+#include "form/frmMain.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -14,6 +14,11 @@ int main(int argc, char** argv) {
     case rz::ParsedCommandLine::Action::Help: {
       std::string help = rz::CommandLineHelp();
       std::fwrite(help.data(), 1, help.size(), stdout);
+      return 0;
+    }
+    case rz::ParsedCommandLine::Action::Version: {
+      std::string version = rz::CommandLineVersion();
+      std::fwrite(version.data(), 1, version.size(), stdout);
       return 0;
     }
     case rz::ParsedCommandLine::Action::UsageError: {

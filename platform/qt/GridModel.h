@@ -1,0 +1,38 @@
+// A grid of the window (survey or results) as a Qt table model. It reads the
+// form's text matrix directly: no cell is copied. Row 0, the fixed title row,
+// is the horizontal header; model row r is grid row r + 1.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "form/Grid.h"
+
+namespace rz::qt {
+
+class GridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit GridModel(const Grid& grid, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // Tells the views what changed in the grid's cells since the last call: a
+  // reset when the shape changed, else one change of every cell. Returns true
+  // when the model was reset.
+  bool Refresh();
+
+  const Grid& grid() const { return grid_; }
+
+ private:
+  const Grid& grid_;
+  int rows_, cols_;
+  unsigned seenCellChanges_;
+};
+
+// The colour of a form colour, or an invalid colour for the default.
+QColor ToQColor(Color color);
+
+}  // namespace rz::qt

@@ -1,0 +1,134 @@
+#include "platform/qt/GridView.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace rz::qt {
+
+namespace {
+
+// A row whose height the grid does not set is this high, as the grid control's
+// own default.
+constexpr int kDefaultRowHeightTwips = 240;
+
+QString ColorName(Color color, const char* fallback) {
+  const QColor qcolor = ToQColor(color);
+  return qcolor.isValid() ? qcolor.name() : QString(fallback);
+}
+
+}  // namespace
+
+GridView::GridView(const Grid& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)) {
+  setModel(model_);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setHighlightSections(false);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  setFocusPolicy(Qt::StrongFocus);
+  // Uniform rows let a view of 5283 rows lay out at once.
+  verticalHeader()->setMinimumSectionSize(1);
+}
+
+void GridView::Sync(const TwipScale& scale) {
+  if (model_->Refresh()) reset_ = true;
+  if (reset_ || grid_.Changes() != seenChanges_) {
+    seenChanges_ = grid_.Changes();
+    ApplyShape(scale);
+    ApplyCursor();
+  }
+  reset_ = false;
+}
+
+void GridView::ApplyShape(const TwipScale& scale) {
+  const int rowHeight = grid_.RowHeight(1) > 0 ? grid_.RowHeight(1) : kDefaultRowHeightTwips;
+  verticalHeader()->setDefaultSectionSize(scale.Px(rowHeight));
+  const int titleHeight = grid_.RowHeight(0) > 0 ? grid_.RowHeight(0) : kDefaultRowHeightTwips;
+  horizontalHeader()->setFixedHeight(scale.Px(titleHeight));
+  for (int col = 0; col < grid_.Cols(); ++col) {
+    const int width = grid_.ColWidth(col);
+    // A width of 0 keeps the column and its cells but shows nothing of it.
+    setColumnHidden(col, width == 0);
+    if (width > 0) setColumnWidth(col, scale.Px(width));
+  }
+  const QString style = QString(
+                            "QHeaderView::section { background-color: %1; color: %2;"
+                            " border: 0px; border-right: 1px solid #c0c0c0;"
+                            " border-bottom: 1px solid #c0c0c0; padding: 1px; }")
+                            .arg(ColorName(grid_.BackColorFixed, "#c0c0c0"),
+                                 ColorName(grid_.ForeColorFixed, "#000000"));
+  if (horizontalHeader()->styleSheet() != style) horizontalHeader()->setStyleSheet(style);
+}
+
+void GridView::ApplyCursor() {
+  QItemSelectionModel* selection = selectionModel();
+  const int top = grid_.SelTopRow() - 1, bottom = grid_.SelBottomRow() - 1;
+  const int left = grid_.SelLeftCol(), right = grid_.SelRightCol();
+  QItemSelection range;
+  if (bottom >= 0 && grid_.Cols() > 0)
+    range.select(model_->index(std::max(top, 0), left), model_->index(bottom, right));
+  selection->select(range, QItemSelectionModel::ClearAndSelect);
+  const QModelIndex current = model_->index(grid_.Row() - 1, grid_.Col());
+  selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+
+  if (grid_.TopRow() != seenTopRow_) {
+    seenTopRow_ = grid_.TopRow();
+    const QModelIndex topIndex = model_->index(std::max(grid_.TopRow() - 1, 0), 0);
+    if (topIndex.isValid()) scrollTo(topIndex, QAbstractItemView::PositionAtTop);
+  }
+  if (grid_.Row() != seenRow_ || grid_.Col() != seenCol_) {
+    seenRow_ = grid_.Row();
+    seenCol_ = grid_.Col();
+    if (current.isValid()) scrollTo(current, QAbstractItemView::EnsureVisible);
+  }
+  viewport()->update();
+}
+
+QPoint GridView::CellAt(QPoint viewportPoint) const {
+  const QModelIndex index = indexAt(viewportPoint);
+  if (!index.isValid()) return QPoint(-1, -1);
+  return QPoint(index.column(), index.row() + 1);
+}
+
+QPoint GridView::TwipsAt(QPoint viewportPoint, const TwipScale& scale) const {
+  // The grid's own coordinates start at its top-left corner, above the title
+  // row; the viewport starts below it.
+  const QPoint inGrid = viewportPoint + viewport()->pos();
+  return QPoint(scale.Twips(inGrid.x()), scale.Twips(inGrid.y()));
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  if (keyPressed) keyPressed(event);
+}
+
+void GridView::keyReleaseEvent(QKeyEvent* event) {
+  if (keyReleased) keyReleased(event);
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  if (focusPolicy() != Qt::NoFocus && !hasFocus()) setFocus(Qt::MouseFocusReason);
+  if (mousePressed) mousePressed(event);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+  if (mouseMoved) mouseMoved(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+  if (mouseReleased) mouseReleased(event);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A second click is one more press, as the grid control sees it.
+  mousePressEvent(event);
+}
+
+}  // namespace rz::qt
