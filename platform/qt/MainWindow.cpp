@@ -672,6 +672,7 @@ void MainWindow::ShowAtPlacement() {
                  scale_.Px(kDefaultPlacement.Width), scale_.Px(kDefaultPlacement.Height));
   }
   restored_ = rect;
+  placed_ = rect;
   setGeometry(rect);
   showMaximized();
   Sync();
@@ -719,8 +720,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   f_.Window.Minimized = isMinimized();
-  f_.Window.Placement = Place{scale_.Twips(restored_.x()), scale_.Twips(restored_.y()),
-                              scale_.Twips(restored_.width()), scale_.Twips(restored_.height())};
+  // A window left where the stored placement put it keeps that placement to
+  // the twip; one the user moved or sized is stored where it now is.
+  if (restored_ != placed_) {
+    f_.Window.Placement = Place{scale_.Twips(restored_.x()), scale_.Twips(restored_.y()),
+                                scale_.Twips(restored_.width()), scale_.Twips(restored_.height())};
+  }
   Dispatch(f_, [this] { Form_Unload(f_); });
   if (HelpWindow* help = platform_.Help()) help->close();
   event->accept();

@@ -122,6 +122,8 @@ class MainWindow : public QMainWindow {
   bool closePending_ = false;
   int depth_ = 0;
   QRect restored_;
+  // Where the stored placement put the window, to tell whether it moved since.
+  QRect placed_;
   QPointer<QWindow> lastOtherWindow_;
 };
 
