@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <memory>
 
 #include "app/DesignCommands.h"
 #include "app/Focus.h"
@@ -97,12 +98,29 @@ QFont FittingFont(QFont font, const QString& text, int width) {
 }
 
 void SetColors(QWidget* widget, QColor back, QColor fore) {
-  QPalette palette = widget->palette();
+  if (!fore.isValid()) fore = QGuiApplication::palette().color(QPalette::WindowText);
+  const QPalette& current = widget->palette();
+  if (widget->autoFillBackground() == back.isValid() &&
+      (!back.isValid() || current.color(QPalette::Window) == back) &&
+      current.color(QPalette::WindowText) == fore)
+    return;
+  QPalette palette = current;
   widget->setAutoFillBackground(back.isValid());
   if (back.isValid()) palette.setColor(QPalette::Window, back);
-  palette.setColor(QPalette::WindowText,
-                   fore.isValid() ? fore : QGuiApplication::palette().color(QPalette::WindowText));
+  palette.setColor(QPalette::WindowText, fore);
   widget->setPalette(palette);
+}
+
+void SetFontIfOther(QWidget* widget, const QFont& font) {
+  if (widget->font() != font) widget->setFont(font);
+}
+
+void SetTextIfOther(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
+}
+
+void SetToolTipIfOther(QWidget* widget, const QString& tip) {
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
 }
 
 }  // namespace
@@ -339,25 +357,33 @@ QLabel* MainWindow::AddLabel(Label& label, QWidget* parent, double points, bool 
   widget->setTextFormat(Qt::PlainText);
   widget->setAlignment(alignment);
   const QFont font = WindowFont(points > 0 ? points : kWindowPoints, bold);
-  Bind(label, widget, [this, widget, &label, font] {
+  // The caption and width the font was last fitted to.
+  struct Fitted {
+    QString caption;
+    int width = -1;
+  };
+  auto fitted = std::make_shared<Fitted>();
+  Bind(label, widget, [this, widget, &label, font, fitted] {
     PlaceWidget(label, widget);
     const QString caption = Q(label.Caption);
-    widget->setText(caption);
-    if (!widget->wordWrap()) {
+    SetTextIfOther(widget, caption);
+    if (!widget->wordWrap() && (caption != fitted->caption || widget->width() != fitted->width)) {
       const bool painted = label.BackColor != kDefaultColor;
       if (painted || (widget->alignment() & Qt::AlignHCenter)) {
         // A coloured or centred label keeps its box: a caption too long for
         // it is set smaller.
-        widget->setFont(FittingFont(font, caption, widget->width() - 2));
+        SetFontIfOther(widget, FittingFont(font, caption, widget->width() - 2));
       } else {
         // A plain label may run on into the space after it, as its text needs.
-        widget->setFont(font);
+        SetFontIfOther(widget, font);
         const int needed = QFontMetrics(font).horizontalAdvance(caption) + 2;
         if (needed > widget->width()) widget->resize(needed, widget->height());
       }
+      fitted->caption = caption;
+      fitted->width = widget->width();
     }
     SetColors(widget, Resolve(label.BackColor), Resolve(label.ForeColor));
-    widget->setToolTip(Q(label.ToolTipText));
+    SetToolTipIfOther(widget, Q(label.ToolTipText));
     widget->setEnabled(label.Enabled);
     widget->setVisible(label.Visible);
   });
@@ -374,9 +400,11 @@ QPushButton* MainWindow::AddButton(CommandButton& button, QWidget* parent,
   Bind(button, widget, [this, widget, &button, font, cancel] {
     PlaceWidget(button, widget);
     const QString caption = Q(button.Caption);
-    widget->setText(caption);
-    widget->setFont(FittingFont(font, caption, widget->width() - 8));
-    widget->setToolTip(Q(button.ToolTipText));
+    if (widget->text() != caption) {
+      widget->setText(caption);
+      SetFontIfOther(widget, FittingFont(font, caption, widget->width() - 8));
+    }
+    SetToolTipIfOther(widget, Q(button.ToolTipText));
     widget->setEnabled(button.Enabled && (cancel || !f_.RunInProgress));
     widget->setVisible(button.Visible);
   });
@@ -387,7 +415,7 @@ QPushButton* MainWindow::AddButton(CommandButton& button, QWidget* parent,
   if (&button == &f_.cmdReCalc) index = kReCalcButton;
   focusTargets_[widget] = FocusTarget{Kind::Button, index};
   widget->installEventFilter(this);
-  if (!cancel) commandButtons_.push_back(widget);
+  if (!cancel) commandButtons_.emplace_back(&button, widget);
   return widget;
 }
 
@@ -402,7 +430,7 @@ TextBoxWidget* MainWindow::AddTextBox(TextBox& box, QWidget* parent, FocusTarget
   Bind(box, widget, [this, widget, &box] {
     PlaceWidget(box, widget);
     widget->SyncText();
-    widget->setToolTip(Q(box.ToolTipText));
+    SetToolTipIfOther(widget, Q(box.ToolTipText));
     widget->setEnabled(box.Enabled);
     // While a run lets events run nothing may be typed: the form would not hear of it.
     widget->setReadOnly(f_.RunInProgress);
@@ -584,11 +612,16 @@ void MainWindow::ApplyRunningState() {
   const bool running = f_.RunInProgress;
   if (running == seenRunning_) return;
   seenRunning_ = running;
-  // Every command but Cancel is disabled while a run lets events run.
-  for (Binding& binding : bindings_)
-    binding.seen = ~0u;
+  // Every command but Cancel is disabled while a run lets events run, and
+  // nothing can be typed: the form would not hear of it.
+  for (const auto& [item, action] : actions_)
+    action->setEnabled(item->Enabled && !running);
   for (QAction* action : toolbarActions_)
     action->setEnabled(!running);
+  for (const auto& [control, button] : commandButtons_)
+    button->setEnabled(control->Enabled && !running);
+  for (TextBoxWidget* box : textBoxes_)
+    box->setReadOnly(running);
 }
 
 void MainWindow::ApplyWindow() {

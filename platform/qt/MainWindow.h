@@ -112,7 +112,8 @@ class MainWindow : public QMainWindow {
   std::map<const MenuItem*, QAction*> actions_;
   std::vector<QAction*> toolbarActions_;
   std::map<QWidget*, FocusTarget> focusTargets_;
-  std::vector<QPushButton*> commandButtons_;
+  // The buttons that are commands (all but Cancel), with their controls.
+  std::vector<std::pair<const CommandButton*, QPushButton*>> commandButtons_;
   std::vector<TextBoxWidget*> textBoxes_;
   std::vector<GridView*> gridViews_;
   unsigned seenWindow_ = ~0u;

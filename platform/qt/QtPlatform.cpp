@@ -16,6 +16,9 @@ namespace rz::qt {
 
 namespace {
 
+// How often DoEvents reads the clock: a few microseconds of a run apart.
+constexpr int kCallsPerClockReading = 256;
+
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -105,6 +108,9 @@ void QtPlatform::Beep() {
 void QtPlatform::DoEvents() {
   ++doEventsCalls_;
   if (doEventsHook) doEventsHook(doEventsCalls_);
+  // A run lets events run at nearly every point; reading the clock each time
+  // would cost more than the run itself, so it is read every so many calls.
+  if (yieldIntervalMs > 0 && (doEventsCalls_ % kCallsPerClockReading) != 0) return;
   if (sinceYield_.isValid() && sinceYield_.elapsed() < yieldIntervalMs) return;
   // Bring the widgets in line first, or the Cancel button and the hourglass
   // would never show.
