@@ -544,8 +544,9 @@ QRect MainWindow::PixelPlace(const Control& control) const {
   const QWidget* widget = WidgetOf(control);
   if (widget && widget->parentWidget() == central_) {
     rect.translate(0, -scale_.Px(kToolBarTwips));
-    // The grids show more rows in a window taller than their design.
-    if (&control == &f_.Grid1 || &control == &f_.Grid2) {
+    // The grids show more rows in a window taller than their design, and the
+    // results panel beside the results grid grows with it.
+    if (&control == &f_.Grid1 || &control == &f_.Grid2 || &control == &f_.frmDisplay) {
       const int bottom = central_->height() - scale_.Px(kGridBottomMarginTwips);
       if (bottom > rect.bottom()) rect.setBottom(bottom);
     }
