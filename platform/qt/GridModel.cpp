@@ -35,24 +35,39 @@ int GridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : cols_;
 }
 
+QString GridModel::Text(int modelRow, int col) const {
+  return QString::fromStdString(grid_.TextMatrix(modelRow + kTitleRows, col));
+}
+
+QColor GridModel::Background(int modelRow, int col) const {
+  return ToQColor(grid_.CellBackColorAt(modelRow + kTitleRows, col));
+}
+
+QColor GridModel::Foreground(int modelRow, int col) const {
+  QColor color = ToQColor(grid_.CellForeColorAt(modelRow + kTitleRows, col));
+  return color.isValid() ? color : ToQColor(grid_.ForeColor);
+}
+
+Qt::Alignment GridModel::Alignment(int modelRow, int col) const {
+  const int cell = grid_.CellAlignmentAt(modelRow + kTitleRows, col);
+  return AlignmentOf(cell ? cell : grid_.ColAlignment(col));
+}
+
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-  const int row = index.row() + kTitleRows, col = index.column();
+  const int row = index.row(), col = index.column();
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromStdString(grid_.TextMatrix(row, col));
+      return Text(row, col);
     case Qt::BackgroundRole: {
-      QColor color = ToQColor(grid_.CellBackColorAt(row, col));
+      const QColor color = Background(row, col);
       return color.isValid() ? QVariant(color) : QVariant();
     }
     case Qt::ForegroundRole: {
-      QColor color = ToQColor(grid_.CellForeColorAt(row, col));
-      if (!color.isValid()) color = ToQColor(grid_.ForeColor);
+      const QColor color = Foreground(row, col);
       return color.isValid() ? QVariant(color) : QVariant();
     }
-    case Qt::TextAlignmentRole: {
-      const int cell = grid_.CellAlignmentAt(row, col);
-      return static_cast<int>(AlignmentOf(cell ? cell : grid_.ColAlignment(col)));
-    }
+    case Qt::TextAlignmentRole:
+      return static_cast<int>(Alignment(row, col));
     default:
       return {};
   }

@@ -26,6 +26,13 @@ class GridModel : public QAbstractTableModel {
 
   const Grid& grid() const { return grid_; }
 
+  // A cell's text and look, straight from the grid (model row r is grid row
+  // r + 1), for painting without going through QVariant.
+  QString Text(int modelRow, int col) const;
+  QColor Background(int modelRow, int col) const;
+  QColor Foreground(int modelRow, int col) const;
+  Qt::Alignment Alignment(int modelRow, int col) const;
+
  private:
   const Grid& grid_;
   int rows_, cols_;

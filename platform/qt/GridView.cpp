@@ -3,7 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScrollBar>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace rz::qt {
 
@@ -12,6 +13,47 @@ namespace {
 // A row whose height the grid does not set is this high, as the grid control's
 // own default.
 constexpr int kDefaultRowHeightTwips = 240;
+
+// Paints a cell as the grid control does: its own colours, the selection
+// highlighted except the current cell, which carries a focus frame. Reads the
+// grid straight through the model, so that a view of thousands of rows paints
+// in a moment.
+class CellPainter : public QStyledItemDelegate {
+ public:
+  CellPainter(const GridModel& model, const QTableView& view, QObject* parent)
+      : QStyledItemDelegate(parent), model_(model), view_(view) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const int row = index.row(), col = index.column();
+    const bool current = index == view_.currentIndex();
+    const bool selected = (option.state & QStyle::State_Selected) && !current;
+    QColor back = model_.Background(row, col);
+    QColor fore = model_.Foreground(row, col);
+    if (selected) {
+      back = option.palette.color(QPalette::Highlight);
+      fore = option.palette.color(QPalette::HighlightedText);
+    }
+    if (!back.isValid()) back = option.palette.color(QPalette::Base);
+    if (!fore.isValid()) fore = option.palette.color(QPalette::Text);
+    painter->fillRect(option.rect, back);
+    painter->setPen(fore);
+    painter->drawText(option.rect.adjusted(kCellPadding, 0, -kCellPadding, 0),
+                      static_cast<int>(model_.Alignment(row, col) | Qt::TextSingleLine),
+                      model_.Text(row, col));
+    if (current) {
+      QPen frame(option.palette.color(QPalette::Text));
+      frame.setStyle(view_.hasFocus() ? Qt::DotLine : Qt::SolidLine);
+      painter->setPen(frame);
+      painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+  }
+
+ private:
+  static constexpr int kCellPadding = 3;
+  const GridModel& model_;
+  const QTableView& view_;
+};
 
 QString ColorName(Color color, const char* fallback) {
   const QColor qcolor = ToQColor(color);
@@ -23,6 +65,7 @@ QString ColorName(Color color, const char* fallback) {
 GridView::GridView(const Grid& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)) {
   setModel(model_);
+  setItemDelegate(new CellPainter(*model_, *this, this));
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

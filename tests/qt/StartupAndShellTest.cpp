@@ -60,6 +60,19 @@ TEST_F(DesktopTest, CommandLineOfTheWindowProgram) {
   }
 }
 
+TEST_F(DesktopTest, DialogFiltersBecomeQtNameFilters) {
+  const QStringList open = qt::NameFilters(
+      "Planned Design (*.PFD)|*.PFD|Constant Slope (*.CSD)|*.CSD|Dual Slope Crown (*.DSD)|*.DSD|"
+      "Computer Selected Holes (*.CSH)|*.CSH|Existing Field Design (*.XFD)|*.XFD|"
+      "All file types (*.*) | *.*");
+  EXPECT_EQ(open, (QStringList{"Planned Design (*.PFD)", "Constant Slope (*.CSD)",
+                               "Dual Slope Crown (*.DSD)", "Computer Selected Holes (*.CSH)",
+                               "Existing Field Design (*.XFD)", "All file types (*.*)"}));
+  EXPECT_EQ(qt::NameFilters("Dual Slope Crown(*.DSD)|*.DSD"),
+            QStringList{"Dual Slope Crown(*.DSD)"});
+  EXPECT_EQ(qt::NameFilters("Designs|*.PFD"), QStringList{"Designs (*.PFD)"});
+}
+
 TEST_F(DesktopTest, FileNamedOnTheCommandLineOpensAsFileOpenWould) {
   const std::string file = CopyFixture("s100r17-results.DSD", "field.DSD");
   qt::MainWindow& main = StartToInputScreen(file);
