@@ -654,6 +654,9 @@ void MainWindow::ApplyFocus() {
 // ---- events ---------------------------------------------------------------
 
 bool MainWindow::Run(const std::function<void()>& handler, HandlerKind kind) {
+  // The event loop has just run: a run started here first yields a yield
+  // interval from now, so a short run paints nothing on its way.
+  if (depth_ == 0 && !f_.RunInProgress) platform_.EventsJustRan();
   ++depth_;
   const bool ran = Dispatch(f_, handler, kind);
   --depth_;

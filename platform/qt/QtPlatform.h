@@ -54,6 +54,9 @@ class QtPlatform : public Platform {
   // Letting events run really processes them only when this many
   // milliseconds have passed since the last time.
   int yieldIntervalMs = 10;
+  // Events have just run (a handler of the event loop is starting): the next
+  // real yield is due a yield interval from now.
+  void EventsJustRan() { sinceYield_.start(); }
   // Times a run has let events run, throttled or not.
   int DoEventsCalls() const { return doEventsCalls_; }
 
