@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <cstdlib>
 #include <memory>
 
 #include "app/DesignCommands.h"
@@ -88,13 +89,39 @@ QFont WindowFont(double points, bool bold) {
 QFont FittingFont(QFont font, const QString& text, int width) {
   if (width <= 0) return font;
   // Captions may carry an access-key ampersand, which takes no room.
-  QString shown = text;
+  QString shown;
+  for (const QString& line : text.split('\n')) {
+    if (line.size() > shown.size()) shown = line;
+  }
   shown.remove('&');
   while (QFontMetrics(font).horizontalAdvance(shown) > width &&
          font.pointSizeF() - kPointStep >= kSmallestPoints) {
     font.setPointSizeF(font.pointSizeF() - kPointStep);
   }
   return font;
+}
+
+// A button's caption as it shows: on two lines, broken at the blank nearest
+// its middle, where one line is too long for the button and two lines fit its
+// height (as the window's buttons always wrapped).
+QString ButtonText(const QString& caption, const QFont& font, QSize size) {
+  constexpr int kButtonMargin = 8;
+  const QFontMetrics metrics(font);
+  QString shown = caption;
+  shown.remove('&');
+  if (metrics.horizontalAdvance(shown) <= size.width() - kButtonMargin ||
+      2 * metrics.height() > size.height())
+    return caption;
+  int best = -1;
+  for (int i = 0; i < caption.size(); ++i) {
+    if (caption[i] == ' ' && (best < 0 || std::abs(i - caption.size() / 2) <
+                                              std::abs(best - caption.size() / 2)))
+      best = i;
+  }
+  if (best < 0) return caption;
+  QString wrapped = caption;
+  wrapped[best] = '\n';
+  return wrapped;
 }
 
 void SetColors(QWidget* widget, QColor back, QColor fore) {
@@ -399,7 +426,7 @@ QPushButton* MainWindow::AddButton(CommandButton& button, QWidget* parent,
   const QFont font = WindowFont(kWindowPoints, false);
   Bind(button, widget, [this, widget, &button, font, cancel] {
     PlaceWidget(button, widget);
-    const QString caption = Q(button.Caption);
+    const QString caption = ButtonText(Q(button.Caption), font, widget->size());
     if (widget->text() != caption) {
       widget->setText(caption);
       SetFontIfOther(widget, FittingFont(font, caption, widget->width() - 8));
