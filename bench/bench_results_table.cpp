@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
+#include "form/frmMain.h"
 #include "platform/test/ScriptedPlatform.h"
 #include "results/CompleteTable.h"
 #include "results/ResultsView.h"

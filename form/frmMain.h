@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
+#include "engine/DesignState.h"
 #include "form/Controls.h"
 #include "form/Grid.h"
-#include "engine/DesignState.h"
 #include "platform/Platform.h"
 
 namespace rz {
@@ -84,6 +84,9 @@ class frmMain {
       mnuExistingDesign, mnuTypeOfPipe, mnuLayflatPipe, mnuRigidPipe;
   MenuItem mnuWindow, mnuWindowInfo;
   MenuItem mnuHelp, mnuHelpContents, mnuHelpAbout;
+
+  // The last GPM text the GPM field accepted; a refused figure puts it back.
+  std::string AcceptedGpmText;
 
   // True while a design run is in progress: every handler but Cancel is dropped.
   bool RunInProgress = false;
