@@ -79,7 +79,12 @@ void BM_WindowDesignRun(benchmark::State& state) {
   QElapsedTimer clock;
   double runMs = 0, paintMs = 0;
   for (auto _ : state) {
+    // Back at the input screen, shown as the user sees it before choosing
+    // the design again.
+    state.PauseTiming();
     back->trigger();
+    QApplication::processEvents();
+    state.ResumeTiming();
     clock.start();
     design->trigger();
     runMs += clock.nsecsElapsed() / 1e6;
@@ -91,11 +96,6 @@ void BM_WindowDesignRun(benchmark::State& state) {
   state.counters["run_ms"] = benchmark::Counter(runMs, benchmark::Counter::kAvgIterations);
   state.counters["paint_ms"] = benchmark::Counter(paintMs, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_WindowDesignRun)
-    ->ArgName("kind")
-    ->DenseRange(1, 5)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
 
 // The same runs in the core alone, for the ratio.
 void BM_CoreDesignRun(benchmark::State& state) {
@@ -104,16 +104,13 @@ void BM_CoreDesignRun(benchmark::State& state) {
   TypeLargestSurvey(w.f);
   rz::RunDesignCommand(w.f, kind);
   for (auto _ : state) {
+    state.PauseTiming();
     rz::mnuWindowInfo_Click(w.f);
+    state.ResumeTiming();
     rz::RunDesignCommand(w.f, kind);
     benchmark::DoNotOptimize(w.ds.CalcGpm);
   }
 }
-BENCHMARK(BM_CoreDesignRun)
-    ->ArgName("kind")
-    ->DenseRange(1, 5)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
 
 // From the splash's dismissal to the input screen shown.
 void BM_StartupAfterSplash(benchmark::State& state) {
@@ -135,12 +132,38 @@ void BM_StartupAfterSplash(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StartupAfterSplash)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // RIDARAZ_BENCH_ITERATIONS fixes the iterations, so that counts of
+  // instructions or cycles can be compared between runs of a busy machine.
+  const char* fixed = std::getenv("RIDARAZ_BENCH_ITERATIONS");
+  const int iterations = fixed ? std::atoi(fixed) : 0;
+  struct Run {
+    const char* name;
+    void (*function)(benchmark::State&);
+  };
+  for (const Run& design :
+       {Run{"BM_WindowDesignRun", BM_WindowDesignRun}, Run{"BM_CoreDesignRun", BM_CoreDesignRun}}) {
+    auto* run = benchmark::RegisterBenchmark(design.name, design.function)
+                    ->ArgName("kind")
+                    ->DenseRange(1, 5)
+                    ->Unit(benchmark::kMillisecond);
+    if (iterations > 0) {
+      run->Iterations(iterations);
+    } else {
+      run->MinTime(0.5);
+    }
+  }
+  auto* startup = benchmark::RegisterBenchmark("BM_StartupAfterSplash", BM_StartupAfterSplash)
+                      ->Unit(benchmark::kMillisecond);
+  if (iterations > 0) {
+    startup->Iterations(iterations);
+  } else {
+    startup->MinTime(1.0);
+  }
   benchmark::Initialize(&argc, argv);
   QApplication app(argc, argv);
   rz::qt::PrepareApplication(app);

@@ -97,8 +97,22 @@ bool GridModel::Refresh() {
   if (grid_.CellChanges() == seenCellChanges_) return false;
   seenCellChanges_ = grid_.CellChanges();
   if (rowCount() > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, cols_ - 1));
-  if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+  // The header lays its wrapped titles out again on every change it hears of.
+  if (cols_ > 0 && TitlesChanged()) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
   return false;
+}
+
+bool GridModel::TitlesChanged() {
+  bool changed = static_cast<int>(titles_.size()) != cols_;
+  titles_.resize(static_cast<size_t>(cols_));
+  for (int col = 0; col < cols_; ++col) {
+    const std::string& title = grid_.TextMatrix(0, col);
+    if (titles_[static_cast<size_t>(col)] != title) {
+      titles_[static_cast<size_t>(col)] = title;
+      changed = true;
+    }
+  }
+  return changed;
 }
 
 }  // namespace rz::qt

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <string>
+#include <vector>
 
 #include "form/Grid.h"
 
@@ -34,9 +36,13 @@ class GridModel : public QAbstractTableModel {
   Qt::Alignment Alignment(int modelRow, int col) const;
 
  private:
+  // Whether the title row differs from the titles last shown; remembers them.
+  bool TitlesChanged();
+
   const Grid& grid_;
   int rows_, cols_;
   unsigned seenCellChanges_;
+  std::vector<std::string> titles_;
 };
 
 // The colour of a form colour, or an invalid colour for the default.

@@ -1,9 +1,11 @@
 #include "platform/qt/GridView.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 namespace rz::qt {
@@ -37,10 +39,11 @@ class CellPainter : public QStyledItemDelegate {
     if (!back.isValid()) back = option.palette.color(QPalette::Base);
     if (!fore.isValid()) fore = option.palette.color(QPalette::Text);
     painter->fillRect(option.rect, back);
-    painter->setPen(fore);
-    painter->drawText(option.rect.adjusted(kCellPadding, 0, -kCellPadding, 0),
-                      static_cast<int>(model_.Alignment(row, col) | Qt::TextSingleLine),
-                      model_.Text(row, col));
+    const QString text = model_.Text(row, col);
+    if (!text.isEmpty()) {
+      painter->setPen(fore);
+      DrawCellText(painter, option, text, model_.Alignment(row, col));
+    }
     if (current) {
       QPen frame(option.palette.color(QPalette::Text));
       frame.setStyle(view_.hasFocus() ? Qt::DotLine : Qt::SolidLine);
@@ -50,9 +53,42 @@ class CellPainter : public QStyledItemDelegate {
   }
 
  private:
+  // Cell texts are drawn from laid-out texts kept by their text: a results
+  // table repeats few texts, and laying a text out costs far more than
+  // drawing it.
+  void DrawCellText(QPainter* painter, const QStyleOptionViewItem& option, const QString& text,
+                    Qt::Alignment alignment) const {
+    if (option.font != cacheFont_ || cache_.size() > kMostCachedTexts) {
+      cache_.clear();
+      cacheFont_ = option.font;
+    }
+    QStaticText& laid = cache_[text];
+    if (laid.text().isEmpty()) {
+      laid.setText(text);
+      laid.setTextFormat(Qt::PlainText);
+      laid.setPerformanceHint(QStaticText::AggressiveCaching);
+      laid.prepare(QTransform(), option.font);
+    }
+    const QRect area = option.rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
+    const QSizeF size = laid.size();
+    qreal x = area.left();
+    if (alignment & Qt::AlignHCenter) x = area.left() + (area.width() - size.width()) / 2;
+    const qreal y = area.top() + (area.height() - size.height()) / 2;
+    const bool overflows = size.width() > area.width();
+    if (overflows) {
+      painter->save();
+      painter->setClipRect(area);
+    }
+    painter->drawStaticText(QPointF(overflows ? area.left() : x, y), laid);
+    if (overflows) painter->restore();
+  }
+
   static constexpr int kCellPadding = 3;
+  static constexpr qsizetype kMostCachedTexts = 20000;
   const GridModel& model_;
   const QTableView& view_;
+  mutable QHash<QString, QStaticText> cache_;
+  mutable QFont cacheFont_;
 };
 
 QString ColorName(Color color, const char* fallback) {
@@ -92,15 +128,20 @@ void GridView::Sync(const TwipScale& scale) {
 }
 
 void GridView::ApplyShape(const TwipScale& scale) {
+  // Each setter is called only for a real change: the headers lay out all
+  // 5283 rows again on every call.
   const int rowHeight = grid_.RowHeight(1) > 0 ? grid_.RowHeight(1) : kDefaultRowHeightTwips;
-  verticalHeader()->setDefaultSectionSize(scale.Px(rowHeight));
+  if (verticalHeader()->defaultSectionSize() != scale.Px(rowHeight))
+    verticalHeader()->setDefaultSectionSize(scale.Px(rowHeight));
   const int titleHeight = grid_.RowHeight(0) > 0 ? grid_.RowHeight(0) : kDefaultRowHeightTwips;
-  horizontalHeader()->setFixedHeight(scale.Px(titleHeight));
+  if (horizontalHeader()->height() != scale.Px(titleHeight) ||
+      horizontalHeader()->minimumHeight() != scale.Px(titleHeight))
+    horizontalHeader()->setFixedHeight(scale.Px(titleHeight));
   for (int col = 0; col < grid_.Cols(); ++col) {
     const int width = grid_.ColWidth(col);
     // A width of 0 keeps the column and its cells but shows nothing of it.
-    setColumnHidden(col, width == 0);
-    if (width > 0) setColumnWidth(col, scale.Px(width));
+    if (isColumnHidden(col) != (width == 0)) setColumnHidden(col, width == 0);
+    if (width > 0 && columnWidth(col) != scale.Px(width)) setColumnWidth(col, scale.Px(width));
   }
   const QString style = QString(
                             "QHeaderView::section { background-color: %1; color: %2;"

@@ -114,8 +114,8 @@ QString ButtonText(const QString& caption, const QFont& font, QSize size) {
     return caption;
   int best = -1;
   for (int i = 0; i < caption.size(); ++i) {
-    if (caption[i] == ' ' && (best < 0 || std::abs(i - caption.size() / 2) <
-                                              std::abs(best - caption.size() / 2)))
+    if (caption[i] == ' ' &&
+        (best < 0 || std::abs(i - caption.size() / 2) < std::abs(best - caption.size() / 2)))
       best = i;
   }
   if (best < 0) return caption;
