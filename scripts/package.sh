@@ -17,5 +17,5 @@ scripts/build.sh "$folder" -DCMAKE_INSTALL_PREFIX=/usr \
 rm -f "$folder"/ridaraz_*.deb
 (cd "$folder" && cpack -G DEB >/dev/null)
 package=$(ls "$folder"/ridaraz_*.deb)
-dpkg-deb --info "$package" | sed -n '/Package:/,$p'
+dpkg-deb --field "$package" Package Version Depends
 echo "Built $package"
