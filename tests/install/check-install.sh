@@ -3,7 +3,7 @@
 # cmake --install into a temporary prefix and checks the installed tree: every
 # file in its place and nothing else, the desktop entry, the icons, the MIME
 # entry and the manual pages, and that the installed programs run from there
-# (ridaraz-cli's report finds its module in ../lib/ridaraz).
+# (ridaraz-cli's report finds its module in ../lib/ridaraz/modules).
 set -uo pipefail
 build=$1 source=$2 version=$3
 work=$(mktemp -d)
@@ -19,7 +19,7 @@ icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
   bin/ridaraz
   bin/ridaraz-cli
-  lib/ridaraz/ridaraz-print.so
+  lib/ridaraz/modules/ridaraz-print.so
   share/ridaraz/RIDARAZHELP.html
   share/applications/ridaraz.desktop
   share/mime/packages/ridaraz.xml
