@@ -25,6 +25,7 @@
 #include "app/Shell.h"
 #include "app/Startup.h"
 #include "files/FileCommands.h"
+#include "platform/qt/GridInput.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/KeyCodes.h"
@@ -32,6 +33,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TextBoxWidget.h"
 #include "reports/PrintCommands.h"
+#include "results/ResultsGridMouse.h"
 #include "results/ResultsView.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/InfoFields.h"
@@ -454,13 +456,21 @@ TextBoxWidget* MainWindow::AddTextBox(TextBox& box, QWidget* parent, FocusTarget
   widget->keyDown = [this, keyDown](int& code, int shift) { Run([&] { keyDown(code, shift); }); };
   widget->keyPress = [this, keyPress](int& ascii) { Run([&] { keyPress(ascii); }); };
   widget->isMenuShortcut = [this](const QKeyEvent& event) { return IsMenuShortcut(event); };
+  // The box's own clipboard keys and menu run the Edit commands, as the
+  // Edit menu's shortcuts do.
+  widget->editCommand = [this](EditCommand command) {
+    const MenuItem& item = command == EditCommand::Cut    ? f_.mnuEditCut
+                           : command == EditCommand::Copy ? f_.mnuEditCopy
+                                                          : f_.mnuEditPaste;
+    if (QAction* action = ActionOf(item)) action->trigger();
+  };
   Bind(box, widget, [this, widget, &box] {
     PlaceWidget(box, widget);
     widget->SyncText();
     SetToolTipIfOther(widget, Q(box.ToolTipText));
     widget->setEnabled(box.Enabled);
     // While a run lets events run nothing may be typed: the form would not hear of it.
-    widget->setReadOnly(f_.RunInProgress);
+    widget->AllowEditing(!f_.RunInProgress);
     widget->setVisible(box.Visible);
   });
   focusTargets_[widget] = target;
@@ -498,61 +508,30 @@ GridView* MainWindow::AddGrid(Grid& grid, QWidget* parent, FocusTarget target) {
 // ---- input of the grids -----------------------------------------------------
 
 void MainWindow::WireGridInput(GridView* view, Grid& grid) {
-  const bool survey = &grid == &f_.Grid1;
-  view->keyPressed = [this, view, &grid, survey](QKeyEvent* event) {
-    int rowStep = 0, colStep = 0;
-    switch (event->key()) {
-      case Qt::Key_Up:
-        rowStep = -1;
-        break;
-      case Qt::Key_Down:
-        rowStep = 1;
-        break;
-      case Qt::Key_Left:
-        colStep = -1;
-        break;
-      case Qt::Key_Right:
-        colStep = 1;
-        break;
-      case Qt::Key_PageUp:
-        rowStep = -std::max(1, view->viewport()->height() / std::max(1, view->rowHeight(0)));
-        break;
-      case Qt::Key_PageDown:
-        rowStep = std::max(1, view->viewport()->height() / std::max(1, view->rowHeight(0)));
-        break;
-      default:
-        break;
-    }
-    if (rowStep != 0 || colStep != 0) {
-      // Every cursor move goes through the form, so the cell being left is
-      // reformatted first; the cursor never rests on the title row.
-      Run([&] {
-        const int row = std::clamp(grid.Row() + rowStep, grid.FixedRows, grid.Rows() - 1);
-        const int col = std::clamp(grid.Col() + colStep, 0, grid.Cols() - 1);
-        grid.MoveTo(row, col);
-      });
-      return;
-    }
-    int keyAscii = KeyAsciiOf(*event);
-    if (survey && keyAscii != 0 && !(event->modifiers() & Qt::ControlModifier)) {
-      Run([&] { Grid1_KeyPress(f_, keyAscii); });
-    }
-  };
-  view->keyReleased = [this, survey](QKeyEvent* event) {
-    // A key bound to a menu shortcut has run its command through the menu.
-    if (!survey || event->isAutoRepeat() || IsMenuShortcut(*event)) return;
-    int keyCode = KeyCodeOf(*event);
-    if (keyCode == 0) return;
-    const int shift = ShiftMaskOf(*event);
-    Run([&] { Grid1_KeyUp(f_, keyCode, shift); });
-  };
-  view->mousePressed = [this, view, &grid](QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const QPoint cell = view->CellAt(event->position().toPoint());
-    if (cell.y() < grid.FixedRows || cell.x() < 0) return;
-    Run([&] { grid.MoveTo(cell.y(), cell.x()); });
-  };
-  if (!survey) view->setMouseTracking(true);
+  GridHandlers handlers;
+  handlers.run = [this](const std::function<void()>& handler) { Run(handler); };
+  handlers.isMenuShortcut = [this](const QKeyEvent& event) { return IsMenuShortcut(event); };
+  if (&grid == &f_.Grid1) {
+    // The survey is typed: characters reach its key handler (there is no
+    // in-place editor), key ups its clipboard keys, and Tab walks its cells.
+    handlers.keyPress = [this](int& keyAscii) { Grid1_KeyPress(f_, keyAscii); };
+    handlers.keyUp = [this](int& keyCode, int shift) { Grid1_KeyUp(f_, keyCode, shift); };
+    handlers.tabMovesCursor = true;
+  } else {
+    // The results grid hears of its mouse (acres, hole equivalents) and of
+    // every selection the user changes.
+    handlers.mouseDown = [this](int button, int shift, int x, int y) {
+      Grid2_MouseDown(f_, button, shift, x, y);
+    };
+    handlers.mouseMove = [this](int button, int shift, int x, int y) {
+      Grid2_MouseMove(f_, button, shift, x, y);
+    };
+    handlers.mouseUp = [this](int button, int shift, int x, int y) {
+      Grid2_MouseUp(f_, button, shift, x, y);
+    };
+    handlers.selChange = [this] { Grid2_SelChange(f_); };
+  }
+  new GridInput(view, grid, scale_, std::move(handlers));
 }
 
 bool MainWindow::IsMenuShortcut(const QKeyEvent& event) const {
@@ -649,7 +628,7 @@ void MainWindow::ApplyRunningState() {
   for (const auto& [control, button] : commandButtons_)
     button->setEnabled(control->Enabled && !running);
   for (TextBoxWidget* box : textBoxes_)
-    box->setReadOnly(running);
+    box->AllowEditing(!running);
 }
 
 void MainWindow::ApplyWindow() {
