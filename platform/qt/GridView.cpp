@@ -239,14 +239,21 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);
 }
 
-bool GridView::focusNextPrevChild(bool next) {
-  // With Tab reaching the keys, a Tab the key handler ignored moves the focus on.
-  if (tabKeyNavigation() && keyPressed && isEnabled()) {
-    QKeyEvent tab(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
-    keyPressed(&tab);
-    if (tab.isAccepted()) return true;
+bool GridView::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress && tabReachesKeys_ && keyPressed) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      key->accept();
+      keyPressed(key);
+      if (key->isAccepted()) return true;
+      // The key handler let it go: the focus moves on.
+      const bool next = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+      focusNextPrevChild(next);
+      return true;
+    }
   }
-  return QAbstractScrollArea::focusNextPrevChild(next);
+  return QTableView::event(event);
 }
 
 }  // namespace rz::qt

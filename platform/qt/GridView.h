@@ -38,9 +38,10 @@ class GridView : public QTableView {
   int FirstShownRow() const;
   int RowsPerPage() const;
 
-  // Whether Tab and Shift+Tab reach keyPressed (which ignores the event to
-  // let the focus move on) instead of moving the focus at once.
-  void SetTabReachesKeys(bool reaches) { setTabKeyNavigation(reaches); }
+  // Whether the Tab and Shift+Tab keys reach keyPressed (which ignores the
+  // event to let the focus move on) instead of moving the focus at once.
+  // Only real keys do: a focus the program passes on moves no cursor.
+  void SetTabReachesKeys(bool reaches) { tabReachesKeys_ = reaches; }
 
   // Where the view's input goes. Each is optional.
   std::function<void(QKeyEvent*)> keyPressed, keyReleased;
@@ -56,7 +57,7 @@ class GridView : public QTableView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  bool focusNextPrevChild(bool next) override;
+  bool event(QEvent* event) override;
 
  private:
   void ApplyShape(const TwipScale& scale);
@@ -67,6 +68,7 @@ class GridView : public QTableView {
   unsigned seenChanges_ = ~0u;
   int seenTopRow_ = -1, seenRow_ = -1, seenCol_ = -1;
   bool reset_ = true;
+  bool tabReachesKeys_ = false;
 };
 
 }  // namespace rz::qt

@@ -365,6 +365,7 @@ void MainWindow::BuildControls() {
   equiv->setWordWrap(true);
 
   QWidget* panel = AddFrame(f.Frame1, c, true);
+  defaultsPanel_ = panel;
   for (int i = 0; i < 13; ++i) {
     AddLabel(f.lblDefault[i], panel);
     AddTextBox(
@@ -372,7 +373,7 @@ void MainWindow::BuildControls() {
         [this, i](int& code, int shift) { txtDefault_KeyDown(f_, i, code, shift); },
         [this, i](int& ascii) { txtDefault_KeyPress(f_, i, ascii); });
   }
-  AddButton(f.farmeExit, panel, [this] { farmeExit_Click(f_); });
+  exitButton_ = AddButton(f.farmeExit, panel, [this] { farmeExit_Click(f_); });
 }
 
 void MainWindow::Bind(const Control& control, QWidget* widget, std::function<void()> apply) {
@@ -651,10 +652,19 @@ void MainWindow::ApplyFocus() {
   const FocusTarget target = f_.Window.Focus;
   for (const auto& [widget, widgetTarget] : focusTargets_) {
     if (!(widgetTarget == target)) continue;
-    if (QApplication::focusWidget() != widget && widget->isVisible() && widget->isEnabled())
-      widget->setFocus(Qt::OtherFocusReason);
+    if (!widget->isVisible() || !widget->isEnabled()) break;
+    if (QApplication::focusWidget() != widget) widget->setFocus(Qt::OtherFocusReason);
     return;
   }
+  // The program hid or disabled the control that had the focus, and Qt has
+  // passed the focus on. The form learns where, so that keys and the next
+  // lost focus act on the control the user sees focused; no lost- or
+  // got-focus handling runs, for this is no move of the user's.
+  auto it = focusTargets_.find(QApplication::focusWidget());
+  if (it == focusTargets_.end() || it->second == target) return;
+  f_.Window.Focus = it->second;
+  f_.Grid1.HasFocus = it->second.kind == Kind::Grid1;
+  f_.Grid2.HasFocus = it->second.kind == Kind::Grid2;
 }
 
 // ---- events ---------------------------------------------------------------
@@ -691,7 +701,23 @@ void MainWindow::FocusArrived(QWidget* widget, Qt::FocusReason reason) {
   Run([this, target] { SetFocus(f_, target); });
 }
 
+bool MainWindow::IsPanelExitKey(QObject* watched, QEvent* event) const {
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || !defaultsPanel_->isAncestorOf(widget)) return false;
+  const QKeySequence exitKey = QKeySequence::mnemonic(Q(f_.farmeExit.Caption));
+  return !exitKey.isEmpty() &&
+         QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == exitKey;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Within the defaults panel its Exit button's access key closes the panel,
+  // before the menus that share the letter.
+  if (IsPanelExitKey(watched, event)) {
+    if (event->type() == QEvent::KeyPress && exitButton_->isEnabled()) exitButton_->click();
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::FocusIn) {
     FocusArrived(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
   }
