@@ -184,7 +184,7 @@ Step MarkRuns() {
 }
 
 struct Expect {
-  enum Kind { Cell, Cursor, Message, NoMessage, TargetGpm, ReRun, NoReRun } kind;
+  enum Kind { Cell, Cursor, Message, NoMessage, TargetGpm, FieldText, ReRun, NoReRun } kind;
   int row = 0, col = 0;
   std::string text = {}, title = {};
 };
@@ -203,6 +203,9 @@ Expect NoMessage() {
 }
 Expect GpmIs(int gpm) {
   return {Expect::TargetGpm, gpm};
+}
+Expect FieldHolds(int index, std::string text) {
+  return {Expect::FieldText, index, 0, std::move(text)};
 }
 Expect ReRuns() {
   return {Expect::ReRun};
@@ -256,7 +259,14 @@ const Example kExamples[] = {
     {"Backspace on the first station restores it",
      {ClickAt(1, 0), Type("\b")},
      {CellIs(1, 0, "0"), Said("RIDARAZ", "First Crown Station must be Zero.")}},
-    {"GPM 250.5 gives 250", {InField(2), Type("250.5")}, {GpmIs(250)}},
+    {"GPM 250.5 gives 250", {InField(2), Type("250.5")}, {GpmIs(250), FieldHolds(2, "250.5")}},
+    {"a GPM beyond 16 bits is refused and the last figure kept",
+     {InField(2), Type("40000")},
+     {Said("RIDARAZ", "The GPM can not be greater than 32767."), GpmIs(4000),
+      FieldHolds(2, "4000")}},
+    {"Enter fills an empty pipe diameter as whole inches",
+     {Set(4, 4, "7.5"), ClickAt(5, 4), Type("\n")},
+     {CellIs(5, 4, "8.00"), CursorAt(6, 4)}},
     {"tabbing through GPM with results shown runs the design again",
      {OpenDesign("s100r01-results.PFD"), InField(2), MarkRuns(), Press(Qt::Key_Tab)},
      {ReRuns()}},
@@ -335,6 +345,10 @@ class ExampleTest : public DesktopTest {
         break;
       case Expect::TargetGpm:
         EXPECT_EQ(form().ds.TargetGpm, expect.row);
+        break;
+      case Expect::FieldText:
+        EXPECT_EQ(form().txtInfo[expect.row].Text(), expect.text);
+        EXPECT_EQ(window().BoxOf(form().txtInfo[expect.row])->text().toStdString(), expect.text);
         break;
       case Expect::ReRun:
         EXPECT_GT(program->platform().DoEventsCalls(), marked);
