@@ -28,7 +28,6 @@
 #include "platform/qt/GridInput.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/HelpWindow.h"
-#include "platform/qt/KeyCodes.h"
 #include "platform/qt/Pictures.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TextBoxWidget.h"
