@@ -162,6 +162,19 @@ TEST_F(ResultsMouseTest, DraggingShowsAcresAndRigidPipeShowsTheHoleEquivalent) {
   EXPECT_EQ(form().Grid2.RowSel(), 10);
   EXPECT_EQ(Acres(), TotalAlone());
 
+  // Dragged past the bottom of the view, the view scrolls a row at a time
+  // and the selection follows.
+  QTest::mousePress(viewport, Qt::LeftButton, {}, At(5));
+  const int firstShown = results()->FirstShownRow();
+  const int lastShown = firstShown + results()->RowsPerPage() - 1;
+  QTest::mouseMove(viewport, QPoint(At(5).x(), viewport->height() + 10));
+  QTest::qWait(300);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(At(5).x(), viewport->height() + 10));
+  EXPECT_GT(results()->FirstShownRow(), firstShown);
+  EXPECT_GT(form().Grid2.RowSel(), lastShown);
+  EXPECT_EQ(form().Grid2.Row(), 5);
+  EXPECT_EQ(form().Grid2.TopRow(), results()->FirstShownRow());
+
   // Layflat tubing: no hole-equivalent box.
   QTest::mousePress(viewport, Qt::LeftButton, {}, At(3));
   EXPECT_FALSE(form().frameHoleEquiv.Visible);
