@@ -122,6 +122,9 @@ class TextBox : public Control {
   // Maximum length in characters for typing (0: none); texts set by the
   // program keep their full length.
   Prop<int> MaxLength{&changes_, 0};
+  // A locked box takes no typing, cutting or pasting: only the program
+  // changes its text (its keys still reach its handlers).
+  Prop<bool> Locked{&changes_, false};
   Prop<int> SelStart{&changes_, 0};
   Prop<int> SelLength{&changes_, 0};
 

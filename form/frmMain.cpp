@@ -139,6 +139,8 @@ frmMain::frmMain(Platform& p) : platform(p) {
       "Enter the distance between entries of the crown survey. (e.g. 100ft between survey "
       "readings)";
   txtDefault[1].ToolTipText = "Use the plus or minus key to change hole sizes";
+  // The hole size is stepped with + and -, never typed.
+  txtDefault[1].Locked = true;
   txtDefault[2].ToolTipText = "Usually 0.65 for layflat pipe.";
   txtDefault[4].ToolTipText = "Enter the maximum difference you want in crown elevations.";
   txtDefault[10].ToolTipText = "This will be diplayed as Target Head when program is started.";

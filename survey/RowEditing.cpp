@@ -11,8 +11,6 @@ namespace rz {
 
 namespace {
 
-constexpr int kHoleSizeBox = 1;  // stepped with + and -, never typed into
-
 // The text box holding the focus, or nothing when the focus is elsewhere.
 TextBox* FocusedTextBox(frmMain& f) {
   const FocusTarget focus = f.Window.Focus;
@@ -21,10 +19,6 @@ TextBox* FocusedTextBox(frmMain& f) {
   if (focus.kind == FocusTarget::Kind::TxtDefault && focus.index >= 0 && focus.index < 13)
     return &f.txtDefault[focus.index];
   return nullptr;
-}
-
-bool IsHoleSizeBox(const frmMain& f, const TextBox* box) {
-  return box == &f.txtDefault[kHoleSizeBox];
 }
 
 // The survey rows a grid command works on: the selection, without the title row.
@@ -104,7 +98,7 @@ void mnuEditCut_Click(frmMain& f) {
   f.platform.ClipboardClear();
   if (TextBox* box = FocusedTextBox(f)) {
     f.platform.ClipboardSetText(SelectedText(*box));
-    if (!IsHoleSizeBox(f, box)) ReplaceSelection(*box, "");
+    if (!box->Locked) ReplaceSelection(*box, "");
     return;
   }
   // The survey's cells are cut only where the user sees them: not from under
@@ -115,7 +109,7 @@ void mnuEditCut_Click(frmMain& f) {
 void mnuEditPaste_Click(frmMain& f) {
   DesignState& ds = f.ds;
   if (TextBox* box = FocusedTextBox(f)) {
-    if (!IsHoleSizeBox(f, box)) ReplaceSelection(*box, f.platform.ClipboardText());
+    if (!box->Locked) ReplaceSelection(*box, f.platform.ClipboardText());
     return;
   }
   Grid& grid = f.Grid1;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
@@ -115,6 +116,13 @@ GridView::GridView(const Grid& grid, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   // Uniform rows let a view of 5283 rows lay out at once.
   verticalHeader()->setMinimumSectionSize(1);
+  // The form keeps the first row shown, however the view came to scroll.
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    const int first = FirstShownRow();
+    if (first == seenTopRow_) return;
+    seenTopRow_ = first;
+    if (scrolled) scrolled(first);
+  });
 }
 
 void GridView::Sync(const TwipScale& scale) {
@@ -182,6 +190,15 @@ QPoint GridView::CellAt(QPoint viewportPoint) const {
   return QPoint(index.column(), index.row() + 1);
 }
 
+int GridView::FirstShownRow() const {
+  const int modelRow = rowAt(0);
+  return modelRow < 0 ? grid_.FixedRows : modelRow + 1;
+}
+
+int GridView::RowsPerPage() const {
+  return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
+}
+
 QPoint GridView::TwipsAt(QPoint viewportPoint, const TwipScale& scale) const {
   // The grid's own coordinates start at its top-left corner, above the title
   // row; the viewport starts below it.
@@ -190,6 +207,13 @@ QPoint GridView::TwipsAt(QPoint viewportPoint, const TwipScale& scale) const {
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+  // Ctrl+Tab leaves a grid whose Tab key moves the cursor.
+  if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+      (event->modifiers() & Qt::ControlModifier)) {
+    const bool next = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+    QAbstractScrollArea::focusNextPrevChild(next);
+    return;
+  }
   if (keyPressed) keyPressed(event);
 }
 
@@ -213,6 +237,23 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
 void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
   // A second click is one more press, as the grid control sees it.
   mousePressEvent(event);
+}
+
+bool GridView::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress && tabReachesKeys_ && keyPressed) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      key->accept();
+      keyPressed(key);
+      if (key->isAccepted()) return true;
+      // The key handler let it go: the focus moves on.
+      const bool next = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+      focusNextPrevChild(next);
+      return true;
+    }
+  }
+  return QTableView::event(event);
 }
 
 }  // namespace rz::qt

@@ -1,7 +1,7 @@
 // A grid of the window as a table view over its GridModel: the title row as a
 // fixed header in the grid's fixed colours, the column widths and row heights
 // of the grid, and its current cell and selection. Input is not handled here:
-// the main window routes the view's keys and mouse to the form's handlers.
+// GridInput routes the view's keys and mouse to the form's grid and handlers.
 #pragma once
 
 #include <QTableView>
@@ -33,9 +33,22 @@ class GridView : public QTableView {
   // title row included), as the grid's mouse events give it.
   QPoint TwipsAt(QPoint viewportPoint, const TwipScale& scale) const;
 
+  // The grid row shown at the top of the view, and the number of rows that
+  // fit in it whole (at least 1).
+  int FirstShownRow() const;
+  int RowsPerPage() const;
+
+  // Whether the Tab and Shift+Tab keys reach keyPressed (which ignores the
+  // event to let the focus move on) instead of moving the focus at once.
+  // Only real keys do: a focus the program passes on moves no cursor.
+  void SetTabReachesKeys(bool reaches) { tabReachesKeys_ = reaches; }
+
   // Where the view's input goes. Each is optional.
   std::function<void(QKeyEvent*)> keyPressed, keyReleased;
   std::function<void(QMouseEvent*)> mousePressed, mouseMoved, mouseReleased;
+  // The view scrolled (wheel, scroll bar, or keeping the cursor in view):
+  // the grid row now shown at its top.
+  std::function<void(int firstRow)> scrolled;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -44,6 +57,7 @@ class GridView : public QTableView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void ApplyShape(const TwipScale& scale);
@@ -54,6 +68,7 @@ class GridView : public QTableView {
   unsigned seenChanges_ = ~0u;
   int seenTopRow_ = -1, seenRow_ = -1, seenCol_ = -1;
   bool reset_ = true;
+  bool tabReachesKeys_ = false;
 };
 
 }  // namespace rz::qt

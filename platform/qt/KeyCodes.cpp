@@ -59,7 +59,10 @@ int KeyCodeOf(const QKeyEvent& event) {
 }
 
 int ShiftMaskOf(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  return ShiftMaskOf(event.modifiers());
+}
+
+int ShiftMaskOf(Qt::KeyboardModifiers modifiers) {
   int mask = 0;
   if (modifiers & Qt::ShiftModifier) mask |= kShiftMask;
   if (modifiers & Qt::ControlModifier) mask |= kCtrlMask;

@@ -3,6 +3,8 @@
 // mask (1 Shift, 2 Ctrl, 4 Alt).
 #pragma once
 
+#include <QtCore/qnamespace.h>
+
 class QKeyEvent;
 
 namespace rz::qt {
@@ -15,7 +17,8 @@ int KeyAsciiOf(const QKeyEvent& event);
 // digits, arrows 37 to 40, Delete 46 ...); 0 for a key the handlers never test.
 int KeyCodeOf(const QKeyEvent& event);
 
-// The modifier mask of the event.
+// The modifier mask of the event, or of a set of modifiers.
 int ShiftMaskOf(const QKeyEvent& event);
+int ShiftMaskOf(Qt::KeyboardModifiers modifiers);
 
 }  // namespace rz::qt

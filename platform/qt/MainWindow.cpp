@@ -25,13 +25,14 @@
 #include "app/Shell.h"
 #include "app/Startup.h"
 #include "files/FileCommands.h"
+#include "platform/qt/GridInput.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/HelpWindow.h"
-#include "platform/qt/KeyCodes.h"
 #include "platform/qt/Pictures.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TextBoxWidget.h"
 #include "reports/PrintCommands.h"
+#include "results/ResultsGridMouse.h"
 #include "results/ResultsView.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/InfoFields.h"
@@ -363,6 +364,7 @@ void MainWindow::BuildControls() {
   equiv->setWordWrap(true);
 
   QWidget* panel = AddFrame(f.Frame1, c, true);
+  defaultsPanel_ = panel;
   for (int i = 0; i < 13; ++i) {
     AddLabel(f.lblDefault[i], panel);
     AddTextBox(
@@ -370,7 +372,7 @@ void MainWindow::BuildControls() {
         [this, i](int& code, int shift) { txtDefault_KeyDown(f_, i, code, shift); },
         [this, i](int& ascii) { txtDefault_KeyPress(f_, i, ascii); });
   }
-  AddButton(f.farmeExit, panel, [this] { farmeExit_Click(f_); });
+  exitButton_ = AddButton(f.farmeExit, panel, [this] { farmeExit_Click(f_); });
 }
 
 void MainWindow::Bind(const Control& control, QWidget* widget, std::function<void()> apply) {
@@ -454,13 +456,21 @@ TextBoxWidget* MainWindow::AddTextBox(TextBox& box, QWidget* parent, FocusTarget
   widget->keyDown = [this, keyDown](int& code, int shift) { Run([&] { keyDown(code, shift); }); };
   widget->keyPress = [this, keyPress](int& ascii) { Run([&] { keyPress(ascii); }); };
   widget->isMenuShortcut = [this](const QKeyEvent& event) { return IsMenuShortcut(event); };
+  // The box's own clipboard keys and menu run the Edit commands, as the
+  // Edit menu's shortcuts do.
+  widget->editCommand = [this](EditCommand command) {
+    const MenuItem& item = command == EditCommand::Cut    ? f_.mnuEditCut
+                           : command == EditCommand::Copy ? f_.mnuEditCopy
+                                                          : f_.mnuEditPaste;
+    if (QAction* action = ActionOf(item)) action->trigger();
+  };
   Bind(box, widget, [this, widget, &box] {
     PlaceWidget(box, widget);
     widget->SyncText();
     SetToolTipIfOther(widget, Q(box.ToolTipText));
     widget->setEnabled(box.Enabled);
     // While a run lets events run nothing may be typed: the form would not hear of it.
-    widget->setReadOnly(f_.RunInProgress);
+    widget->AllowEditing(!f_.RunInProgress);
     widget->setVisible(box.Visible);
   });
   focusTargets_[widget] = target;
@@ -498,61 +508,30 @@ GridView* MainWindow::AddGrid(Grid& grid, QWidget* parent, FocusTarget target) {
 // ---- input of the grids -----------------------------------------------------
 
 void MainWindow::WireGridInput(GridView* view, Grid& grid) {
-  const bool survey = &grid == &f_.Grid1;
-  view->keyPressed = [this, view, &grid, survey](QKeyEvent* event) {
-    int rowStep = 0, colStep = 0;
-    switch (event->key()) {
-      case Qt::Key_Up:
-        rowStep = -1;
-        break;
-      case Qt::Key_Down:
-        rowStep = 1;
-        break;
-      case Qt::Key_Left:
-        colStep = -1;
-        break;
-      case Qt::Key_Right:
-        colStep = 1;
-        break;
-      case Qt::Key_PageUp:
-        rowStep = -std::max(1, view->viewport()->height() / std::max(1, view->rowHeight(0)));
-        break;
-      case Qt::Key_PageDown:
-        rowStep = std::max(1, view->viewport()->height() / std::max(1, view->rowHeight(0)));
-        break;
-      default:
-        break;
-    }
-    if (rowStep != 0 || colStep != 0) {
-      // Every cursor move goes through the form, so the cell being left is
-      // reformatted first; the cursor never rests on the title row.
-      Run([&] {
-        const int row = std::clamp(grid.Row() + rowStep, grid.FixedRows, grid.Rows() - 1);
-        const int col = std::clamp(grid.Col() + colStep, 0, grid.Cols() - 1);
-        grid.MoveTo(row, col);
-      });
-      return;
-    }
-    int keyAscii = KeyAsciiOf(*event);
-    if (survey && keyAscii != 0 && !(event->modifiers() & Qt::ControlModifier)) {
-      Run([&] { Grid1_KeyPress(f_, keyAscii); });
-    }
-  };
-  view->keyReleased = [this, survey](QKeyEvent* event) {
-    // A key bound to a menu shortcut has run its command through the menu.
-    if (!survey || event->isAutoRepeat() || IsMenuShortcut(*event)) return;
-    int keyCode = KeyCodeOf(*event);
-    if (keyCode == 0) return;
-    const int shift = ShiftMaskOf(*event);
-    Run([&] { Grid1_KeyUp(f_, keyCode, shift); });
-  };
-  view->mousePressed = [this, view, &grid](QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const QPoint cell = view->CellAt(event->position().toPoint());
-    if (cell.y() < grid.FixedRows || cell.x() < 0) return;
-    Run([&] { grid.MoveTo(cell.y(), cell.x()); });
-  };
-  if (!survey) view->setMouseTracking(true);
+  GridHandlers handlers;
+  handlers.run = [this](const std::function<void()>& handler) { Run(handler); };
+  handlers.isMenuShortcut = [this](const QKeyEvent& event) { return IsMenuShortcut(event); };
+  if (&grid == &f_.Grid1) {
+    // The survey is typed: characters reach its key handler (there is no
+    // in-place editor), key ups its clipboard keys, and Tab walks its cells.
+    handlers.keyPress = [this](int& keyAscii) { Grid1_KeyPress(f_, keyAscii); };
+    handlers.keyUp = [this](int& keyCode, int shift) { Grid1_KeyUp(f_, keyCode, shift); };
+    handlers.tabMovesCursor = true;
+  } else {
+    // The results grid hears of its mouse (acres, hole equivalents) and of
+    // every selection the user changes.
+    handlers.mouseDown = [this](int button, int shift, int x, int y) {
+      Grid2_MouseDown(f_, button, shift, x, y);
+    };
+    handlers.mouseMove = [this](int button, int shift, int x, int y) {
+      Grid2_MouseMove(f_, button, shift, x, y);
+    };
+    handlers.mouseUp = [this](int button, int shift, int x, int y) {
+      Grid2_MouseUp(f_, button, shift, x, y);
+    };
+    handlers.selChange = [this] { Grid2_SelChange(f_); };
+  }
+  new GridInput(view, grid, scale_, std::move(handlers));
 }
 
 bool MainWindow::IsMenuShortcut(const QKeyEvent& event) const {
@@ -649,7 +628,7 @@ void MainWindow::ApplyRunningState() {
   for (const auto& [control, button] : commandButtons_)
     button->setEnabled(control->Enabled && !running);
   for (TextBoxWidget* box : textBoxes_)
-    box->setReadOnly(running);
+    box->AllowEditing(!running);
 }
 
 void MainWindow::ApplyWindow() {
@@ -672,10 +651,19 @@ void MainWindow::ApplyFocus() {
   const FocusTarget target = f_.Window.Focus;
   for (const auto& [widget, widgetTarget] : focusTargets_) {
     if (!(widgetTarget == target)) continue;
-    if (QApplication::focusWidget() != widget && widget->isVisible() && widget->isEnabled())
-      widget->setFocus(Qt::OtherFocusReason);
+    if (!widget->isVisible() || !widget->isEnabled()) break;
+    if (QApplication::focusWidget() != widget) widget->setFocus(Qt::OtherFocusReason);
     return;
   }
+  // The program hid or disabled the control that had the focus, and Qt has
+  // passed the focus on. The form learns where, so that keys and the next
+  // lost focus act on the control the user sees focused; no lost- or
+  // got-focus handling runs, for this is no move of the user's.
+  auto it = focusTargets_.find(QApplication::focusWidget());
+  if (it == focusTargets_.end() || it->second == target) return;
+  f_.Window.Focus = it->second;
+  f_.Grid1.HasFocus = it->second.kind == Kind::Grid1;
+  f_.Grid2.HasFocus = it->second.kind == Kind::Grid2;
 }
 
 // ---- events ---------------------------------------------------------------
@@ -712,7 +700,23 @@ void MainWindow::FocusArrived(QWidget* widget, Qt::FocusReason reason) {
   Run([this, target] { SetFocus(f_, target); });
 }
 
+bool MainWindow::IsPanelExitKey(QObject* watched, QEvent* event) const {
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || !defaultsPanel_->isAncestorOf(widget)) return false;
+  const QKeySequence exitKey = QKeySequence::mnemonic(Q(f_.farmeExit.Caption));
+  return !exitKey.isEmpty() &&
+         QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == exitKey;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Within the defaults panel its Exit button's access key closes the panel,
+  // before the menus that share the letter.
+  if (IsPanelExitKey(watched, event)) {
+    if (event->type() == QEvent::KeyPress && exitButton_->isEnabled()) exitButton_->click();
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::FocusIn) {
     FocusArrived(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
   }

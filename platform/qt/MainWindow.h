@@ -97,6 +97,8 @@ class MainWindow : public QMainWindow {
   void ApplyFocus();
   void WireGridInput(GridView* view, Grid& grid);
   bool IsMenuShortcut(const QKeyEvent& event) const;
+  // The Exit button's access key pressed in the defaults panel.
+  bool IsPanelExitKey(QObject* watched, QEvent* event) const;
   void FocusArrived(QWidget* widget, Qt::FocusReason reason);
   void CloseWhenAsked();
 
@@ -105,6 +107,8 @@ class MainWindow : public QMainWindow {
   TwipScale scale_;
   QWidget* central_ = nullptr;
   QToolBar* toolBar_ = nullptr;
+  QWidget* defaultsPanel_ = nullptr;
+  QPushButton* exitButton_ = nullptr;
   QLabel* statusDate_ = nullptr;
   QLabel* statusTime_ = nullptr;
   std::vector<Binding> bindings_;

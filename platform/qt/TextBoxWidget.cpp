@@ -1,15 +1,55 @@
 #include "platform/qt/TextBoxWidget.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QValidator>
 
 #include "form/TextEditing.h"
 #include "platform/qt/KeyCodes.h"
 
 namespace rz::qt {
 
+namespace {
+
+// The form's maximum length as a limit on the user's edits alone: an edit
+// that would take the text past it, and make it longer than it is, is
+// refused (a typed character, a middle-click paste, a drop). A longer text
+// the program set stays whole, and the user may still shorten it. The
+// program's own texts are set without validation.
+class TypingLimit : public QValidator {
+ public:
+  TypingLimit(const TextBox& box, QObject* parent) : QValidator(parent), box_(box) {}
+
+  State validate(QString& input, int&) const override {
+    const int limit = box_.MaxLength;
+    if (limit <= 0) return Acceptable;
+    const int length = CharacterCount(input.toStdString());
+    return length > limit && length > CharacterCount(box_.Text()) ? Invalid : Acceptable;
+  }
+
+ private:
+  const TextBox& box_;
+};
+
+// The line edit's own keys for the clipboard (Shift+Delete, Ctrl+Insert,
+// Shift+Insert ...), which must act as the Edit commands do.
+std::optional<EditCommand> ClipboardKey(const QKeyEvent& event) {
+  if (event.matches(QKeySequence::Cut)) return EditCommand::Cut;
+  if (event.matches(QKeySequence::Copy)) return EditCommand::Copy;
+  if (event.matches(QKeySequence::Paste)) return EditCommand::Paste;
+  return std::nullopt;
+}
+
+}  // namespace
+
 TextBoxWidget::TextBoxWidget(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box) {
-  // The form's maximum length limits typing only; the widget has none, so
-  // that the program's own longer texts are never cut.
+  // The form's maximum length limits typing only; the widget has no maximum
+  // length of its own, so that the program's own longer texts are never cut.
+  setValidator(new TypingLimit(box_, this));
+  // Only the user's edits reach the form: the program's writes come from it.
   connect(this, &QLineEdit::textEdited, this, [this] { HandEditToForm(); });
   connect(this, &QLineEdit::selectionChanged, this, [this] { HandSelectionToForm(); });
   connect(this, &QLineEdit::cursorPositionChanged, this, [this] { HandSelectionToForm(); });
@@ -27,6 +67,13 @@ void TextBoxWidget::SyncText() {
     setCursorPosition(start);
   }
   syncing_ = false;
+}
+
+void TextBoxWidget::AllowEditing(bool allowed) {
+  const bool readOnly = !allowed || box_.Locked;
+  if (isReadOnly() != readOnly) setReadOnly(readOnly);
+  // Nothing may be dropped into a box that cannot be typed into.
+  setAcceptDrops(!readOnly);
 }
 
 bool TextBoxWidget::event(QEvent* event) {
@@ -53,12 +100,35 @@ void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
   }
   // Enter is not typed into a one-line box.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
-  // A typed character that would take the text past the form's limit is refused.
-  if (keyAscii >= 32 && box_.MaxLength > 0 &&
-      CharacterCount(box_.Text()) - CharacterCount(SelectedText(box_)) >= box_.MaxLength) {
+  if (const std::optional<EditCommand> command = ClipboardKey(*event)) {
+    if (editCommand) editCommand(*command);
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void TextBoxWidget::contextMenuEvent(QContextMenuEvent* event) {
+  // The line edit's own menu, with its clipboard items going through the
+  // Edit commands.
+  QMenu menu(this);
+  const bool editable = !isReadOnly();
+  const bool selected = hasSelectedText();
+  menu.addAction(tr("&Undo"), this, &QLineEdit::undo)->setEnabled(editable && isUndoAvailable());
+  menu.addAction(tr("&Redo"), this, &QLineEdit::redo)->setEnabled(editable && isRedoAvailable());
+  menu.addSeparator();
+  auto command = [this](EditCommand which) {
+    return [this, which] {
+      if (editCommand) editCommand(which);
+    };
+  };
+  menu.addAction(tr("Cu&t"), this, command(EditCommand::Cut))->setEnabled(editable && selected);
+  menu.addAction(tr("&Copy"), this, command(EditCommand::Copy))->setEnabled(selected);
+  menu.addAction(tr("&Paste"), this, command(EditCommand::Paste))
+      ->setEnabled(editable && !QApplication::clipboard()->text().isEmpty());
+  menu.addAction(tr("Delete"), this, &QLineEdit::del)->setEnabled(editable && selected);
+  menu.addSeparator();
+  menu.addAction(tr("Select All"), this, &QLineEdit::selectAll)->setEnabled(!text().isEmpty());
+  menu.exec(event->globalPos());
 }
 
 void TextBoxWidget::HandEditToForm() {
@@ -66,9 +136,11 @@ void TextBoxWidget::HandEditToForm() {
   const std::string text = this->text().toStdString();
   const int cursor = cursorPosition();
   run([this, text, cursor] {
-    box_.SetText(text);
+    // The cursor first: the change handler may put it elsewhere (a refused
+    // figure puts the last accepted one back).
     box_.SelStart = cursor;
     box_.SelLength = 0;
+    box_.SetText(text);
   });
 }
 

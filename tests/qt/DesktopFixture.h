@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/qt/DesktopProgram.h"
+#include "platform/qt/GridView.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/SplashWindow.h"
 #include "tests/fixtures/TempFolder.h"
@@ -108,6 +109,27 @@ class DesktopTest : public ::testing::Test {
 
   frmMain& form() { return program->form(); }
   qt::MainWindow& window() { return *program->Main(); }
+  qt::GridView* survey() { return window().GridOf(form().Grid1); }
+  qt::GridView* results() { return window().GridOf(form().Grid2); }
+
+  // The centre of a grid cell (row 1 is the first row below the titles) in
+  // the view's viewport, scrolled into view first.
+  static QPoint CellCentre(qt::GridView* view, int row, int col) {
+    const QModelIndex index = view->model()->index(row - 1, col);
+    view->scrollTo(index);
+    return view->visualRect(index).center();
+  }
+  // Clicks a grid cell as a user does.
+  static void ClickCell(qt::GridView* view, int row, int col,
+                        Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, CellCentre(view, row, col));
+  }
+  // Makes the window the active one, as it is for a user typing into it (the
+  // menus' shortcuts act only in the active window).
+  void Activate() {
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  }
 
   // Chooses a menu item as a user does: its real action.
   void Choose(MenuItem& item) {
