@@ -1,16 +1,15 @@
 #include "files/DesignFile.h"
 
-#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "files/FileError.h"
 #include "files/ItemReader.h"
 #include "files/ItemWriter.h"
+#include "form/frmMain.h"
 
 namespace rz {
 
 namespace {
 
-constexpr int kInfoFields = 6;
 constexpr int kSurveyColumns = kSurveyGridCols;  // station .. mil
 constexpr int kStoredDefaults = 5;               // boxes 0 to 4
 constexpr int kStoredResultColumns = 11;         // results columns 0 to 10; 11 is not kept
@@ -57,7 +56,7 @@ std::string DesignFileText(frmMain& f) {
   out.EndLine();
   out.Integer(ds.SurveyRows);
   out.EndLine();
-  for (int i = 0; i < kInfoFields; ++i) {
+  for (int i = 0; i < kInfoFieldCount; ++i) {
     out.Text(f.txtInfo[i].Text());
     out.EndLine();
   }
@@ -115,7 +114,7 @@ void ReadDesignItems(frmMain& f, ItemReader& in) {
   DesignState& ds = f.ds;
   in.Skip();
   ds.SurveyRows = CheckedCount(in.ReadInteger(), kMaxFileSurveyRows);
-  for (int i = 0; i < kInfoFields; ++i)
+  for (int i = 0; i < kInfoFieldCount; ++i)
     f.txtInfo[i].SetText(in.ReadText());
   for (int row = 1; row <= ds.SurveyRows; ++row) {
     for (int col = 0; col < kSurveyColumns; ++col)

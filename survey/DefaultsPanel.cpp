@@ -7,9 +7,6 @@
 #include <optional>
 
 #include "app/Focus.h"
-#include "form/Keys.h"
-#include "form/TextEditing.h"
-#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
 #include "files/Cp1252.h"
@@ -18,19 +15,16 @@
 #include "files/FileIO.h"
 #include "files/ItemReader.h"
 #include "files/ItemWriter.h"
+#include "form/Keys.h"
+#include "form/TextEditing.h"
+#include "form/frmMain.h"
 
 namespace rz {
-
-namespace {
-
-constexpr int kOrificeBox = 2, kHazenBox = 3, kModeBox = 9, kHoleTypeBox = 11;
-
-}  // namespace
 
 void txtDefault_Change(frmMain& f, int index) {
   f.ds.OrificeCoef = ToSingle(LeadingNumber(f.txtDefault[kOrificeBox].Text()));
   f.ds.HazenC = ToSingle(LeadingNumber(f.txtDefault[kHazenBox].Text()));
-  if (index == kModeBox || index == kHoleTypeBox) {
+  if (index == kReadingModeBox || index == kHoleTypeBox) {
     std::string text = f.txtDefault[index].Text();
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -44,9 +38,8 @@ namespace rz {
 
 namespace {
 
-constexpr int kDefaultBoxes = 13;
-constexpr int kFirstNumberBox = 2, kLastNumberBox = 6;  // read back formatted "0.00"
-constexpr int kStationBox = 0, kTargetHeadBox = 10;
+// Boxes read back formatted "0.00".
+constexpr int kFirstNumberBox = kOrificeBox, kLastNumberBox = kFurrowSpacingBox;
 constexpr const char* kDefaultsFileName = "Default.VEL";
 
 std::string InFolder(const std::string& folder, const std::string& name) {
@@ -82,7 +75,7 @@ void WriteBoxText(ItemWriter& out, const std::string& text) {
 
 std::string DefaultsFileBytes(frmMain& f) {
   ItemWriter out;
-  for (int box = 0; box < kDefaultBoxes; ++box) {
+  for (int box = 0; box < kDefaultBoxCount; ++box) {
     WriteBoxText(out, f.txtDefault[box].Text());
     out.EndLine();
   }
@@ -107,7 +100,7 @@ void Default_Values(frmMain& f) {
   std::optional<ItemReader> in;
   Quietly([&] { in.emplace(Cp1252ToUtf8(ReadFileBytes(DefaultsFilePath(f)))); });
   if (in) {
-    for (int box = 0; box < kDefaultBoxes; ++box) {
+    for (int box = 0; box < kDefaultBoxCount; ++box) {
       Quietly([&] {
         std::string text = in->ReadText();
         if (box >= kFirstNumberBox && box <= kLastNumberBox) {
@@ -123,7 +116,7 @@ void Default_Values(frmMain& f) {
     });
   }
   Quietly([&] { f.txtInfo[3].SetText(f.txtDefault[kTargetHeadBox].Text()); });
-  Quietly([&] { f.txtInfo[5].SetText(f.txtDefault[kModeBox].Text()); });
+  Quietly([&] { f.txtInfo[5].SetText(f.txtDefault[kReadingModeBox].Text()); });
   Quietly([&] { f.ds.OrificeCoef = ToSingle(LeadingNumber(f.txtDefault[kOrificeBox].Text())); });
   Quietly([&] { f.ds.HazenC = ToSingle(LeadingNumber(f.txtDefault[kHazenBox].Text())); });
 }
@@ -174,7 +167,7 @@ void farmeExit_Click(frmMain& f) {
   }
   f.ds.OrificeCoef = ToSingle(LeadingNumber(f.txtDefault[kOrificeBox].Text()));
   f.ds.HazenC = ToSingle(LeadingNumber(f.txtDefault[kHazenBox].Text()));
-  f.ds.StationInterval = ToInt16(LeadingNumber(f.txtDefault[kStationBox].Text()));
+  f.ds.StationInterval = ToInt16(LeadingNumber(f.txtDefault[kStationIntervalBox].Text()));
 }
 
 int HoleIndexOf(const DynamicValue& index) {
@@ -192,10 +185,8 @@ void RestoreViewAfterDefaults(frmMain& f) {
 
 namespace {
 
-constexpr int kHoleSizeBox = 1;
-
 FocusTarget Box(int index) {
-  return FocusTarget{FocusTarget::Kind::TxtDefault, (index + kDefaultBoxes) % kDefaultBoxes};
+  return FocusTarget{FocusTarget::Kind::TxtDefault, (index + kDefaultBoxCount) % kDefaultBoxCount};
 }
 
 // A one-character box keeps only the letters it allows; anything else becomes
@@ -214,7 +205,7 @@ void txtDefault_KeyPress(frmMain& f, int index, int& keyAscii) {
   if (keyAscii == kKeyEnter) {
     SetFocus(f, Box(index + 1));
     keyAscii = 0;
-    box = (index + 1) % kDefaultBoxes;
+    box = (index + 1) % kDefaultBoxCount;
   }
   if (box != kHoleSizeBox) return;
   // The hole-size box is stepped with + and -, never typed into.
@@ -236,7 +227,7 @@ void txtDefault_GotFocus(frmMain& f, int index) {
 }
 
 void txtDefault_LostFocus(frmMain& f, int index) {
-  if (index == kModeBox) KeepLetter(f, kModeBox, "RE", "E");
+  if (index == kReadingModeBox) KeepLetter(f, kReadingModeBox, "RE", "E");
   if (index == kHoleTypeBox) KeepLetter(f, kHoleTypeBox, "RC", "R");
 }
 

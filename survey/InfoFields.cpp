@@ -5,10 +5,10 @@
 
 #include "app/DesignCommands.h"
 #include "app/Focus.h"
+#include "engine/Numbers.h"
 #include "form/Keys.h"
 #include "form/TextEditing.h"
 #include "form/frmMain.h"
-#include "engine/Numbers.h"
 #include "survey/DefaultsPanel.h"
 
 namespace rz {
@@ -16,7 +16,7 @@ namespace rz {
 namespace {
 
 constexpr int kInfoMaxLengths[5] = {60, 12, 10, 10, 60};
-constexpr int kGpmField = 2, kTargetHeadField = 3, kLastTextField = 4, kModeField = 5;
+constexpr int kLastTextField = kLocationField;
 constexpr int kLargestGpm = 32767;
 
 std::string UpperCase(std::string text) {
@@ -66,13 +66,13 @@ void txtInfo_Change(frmMain& f, int index) {
 
 namespace {
 
-FocusTarget InfoField(int index) {
+FocusTarget FieldFocus(int index) {
   return FocusTarget{FocusTarget::Kind::TxtInfo, index};
 }
 
 // The three fields a design run reads.
 bool IsDesignInput(int index) {
-  return index == kGpmField || index == kTargetHeadField || index == kModeField;
+  return index == kGpmField || index == kTargetHeadField || index == kReadingModeField;
 }
 
 }  // namespace
@@ -81,16 +81,17 @@ void txtInfo_KeyPress(frmMain& f, int index, int& keyAscii) {
   int field = index;
   bool enterInMode = false;
   if (keyAscii == kKeyEnter && index <= kLastTextField) {
-    SetFocus(f, InfoField(index + 1));
+    SetFocus(f, FieldFocus(index + 1));
     keyAscii = 0;
     field = index + 1;
-  } else if (keyAscii == kKeyEnter && index == kModeField) {
+  } else if (keyAscii == kKeyEnter && index == kReadingModeField) {
     enterInMode = true;
   }
-  if (field == kModeField) f.txtInfo[kModeField].SetText(UpperCase(f.txtInfo[kModeField].Text()));
+  if (field == kReadingModeField)
+    f.txtInfo[kReadingModeField].SetText(UpperCase(f.txtInfo[kReadingModeField].Text()));
 
   // The short titles; a key that then changes a field writes the long ones.
-  const std::string& mode = f.txtInfo[kModeField].Text();
+  const std::string& mode = f.txtInfo[kReadingModeField].Text();
   const char* title = mode == "R" ? "Rod Readings" : mode == "E" ? "Elevations" : nullptr;
   if (title) {
     f.Grid1.SetTextMatrix(0, 1, title);
@@ -110,10 +111,10 @@ void txtInfo_KeyPress(frmMain& f, int index, int& keyAscii) {
 
 void txtInfo_KeyDown(frmMain& f, int index, int& keyCode, int) {
   if (keyCode == kKeyDown && index <= kLastTextField) {
-    SetFocus(f, InfoField(index + 1));
+    SetFocus(f, FieldFocus(index + 1));
   } else if (keyCode == kKeyUp && index >= 1) {
-    SetFocus(f, InfoField(index - 1));
-  } else if (keyCode == kKeyDown && index == kModeField) {
+    SetFocus(f, FieldFocus(index - 1));
+  } else if (keyCode == kKeyDown && index == kReadingModeField) {
     f.Grid1.MoveTo(1, 0);
   }
 }

@@ -11,14 +11,13 @@ namespace rz {
 
 namespace {
 
-constexpr int kHoleSizeBox = 1;  // stepped with + and -, never typed into
-
 // The text box holding the focus, or nothing when the focus is elsewhere.
 TextBox* FocusedTextBox(frmMain& f) {
   const FocusTarget focus = f.Window.Focus;
-  if (focus.kind == FocusTarget::Kind::TxtInfo && focus.index >= 0 && focus.index < 6)
+  if (focus.kind == FocusTarget::Kind::TxtInfo && focus.index >= 0 && focus.index < kInfoFieldCount)
     return &f.txtInfo[focus.index];
-  if (focus.kind == FocusTarget::Kind::TxtDefault && focus.index >= 0 && focus.index < 13)
+  if (focus.kind == FocusTarget::Kind::TxtDefault && focus.index >= 0 &&
+      focus.index < kDefaultBoxCount)
     return &f.txtDefault[focus.index];
   return nullptr;
 }

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/HoleSizes.h"
+#include "engine/Numbers.h"
 #include "form/Keys.h"
 #include "form/TextEditing.h"
 #include "form/frmMain.h"
-#include "engine/HoleSizes.h"
-#include "engine/Numbers.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/RowEditing.h"
 
@@ -28,7 +28,7 @@ void Grid1_LeaveCell(frmMain& f) {
 
 namespace {
 
-constexpr int kStationCol = 0, kPipeDiaCol = 4, kHoleCol = 5, kLastCol = kSurveyGridCols - 1;
+constexpr int kLastCol = kSurveyGridCols - 1;
 // A station may be at most one mile along the pipe.
 constexpr double kFirstStationTooFar = 5281;
 constexpr const char* kStationTooFarText = "Station length can not be greater than 5280 feet.";
@@ -53,7 +53,7 @@ void StepRowHoleSize(frmMain& f, bool up) {
   Grid& grid = f.Grid1;
   DesignState& ds = f.ds;
   const int r = grid.Row();
-  auto cell = [&](int row) -> const std::string& { return grid.TextMatrix(row, kHoleCol); };
+  auto cell = [&](int row) -> const std::string& { return grid.TextMatrix(row, kHoleSizeCol); };
 
   // An empty row takes up the step from the nearest row above holding a size.
   if (cell(r).empty()) {
@@ -67,12 +67,12 @@ void StepRowHoleSize(frmMain& f, bool up) {
   // Fill from above; the title row counts as holding a size.
   auto filled = [&](int row) { return row == 0 || !cell(row).empty(); };
   if (cell(r).empty() && r > 1 && filled(r - 1)) {
-    grid.SetTextMatrix(r, kHoleCol, cell(r - 1));
+    grid.SetTextMatrix(r, kHoleSizeCol, cell(r - 1));
   } else if (!filled(r - 1)) {
     int above = r;
     while (above > 1 && cell(above).empty())
       --above;
-    grid.SetTextMatrix(r, kHoleCol, cell(above));
+    grid.SetTextMatrix(r, kHoleSizeCol, cell(above));
   }
 
   // Step from the size the row now holds, unless the remembered step has reached
@@ -86,7 +86,7 @@ void StepRowHoleSize(frmMain& f, bool up) {
   } else {
     ds.DefaultHoleIndex = double(up ? 0 : kLastHoleIndex);
   }
-  grid.SetTextMatrix(r, kHoleCol, ds.HoleSizeLabel[HoleIndexOf(ds.DefaultHoleIndex)]);
+  grid.SetTextMatrix(r, kHoleSizeCol, ds.HoleSizeLabel[HoleIndexOf(ds.DefaultHoleIndex)]);
 }
 
 // The text Enter puts into an empty cell below the first row: the cell above in
@@ -95,7 +95,7 @@ std::string FilledFromAbove(frmMain& f, int r, int c) {
   const std::string& above = f.Grid1.TextMatrix(r - 1, c);
   if (c == kStationCol) return ShortestText(LeadingNumber(above) + f.ds.StationInterval);
   const std::optional<double> value = WholeNumber(above);
-  if (c == kHoleCol || c == kLastCol || !value) return above;
+  if (c == kHoleSizeCol || c == kLastCol || !value) return above;
   // Pipe diameters are whole inches as a rule; one with a fraction keeps it
   // rather than being rounded to another pipe.
   if (c == kPipeDiaCol && *value == std::trunc(*value)) return FormatPattern(*value, "#####");

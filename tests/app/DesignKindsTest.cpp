@@ -26,7 +26,7 @@ std::string Messages(const ScriptedPlatform& p) {
 }
 
 bool ResultsShown(const test::TestWindow& w) {
-  return w.f.Grid2.Visible && w.ds.DesignOk == "True" && !w.ds.CancelRequested;
+  return w.f.Grid2.Visible && w.ds.DesignOk && !w.ds.CancelRequested;
 }
 
 // The converged design obeys the model: the holes deliver the inflow within
@@ -161,7 +161,7 @@ TEST(SlopeDesign, NoFurrowBeyondTheFirstPointEndsTheRunWithAMessage) {
   w.Info("10", "2");
   mnuDesignConstSlope_Click(w.f);
   ASSERT_EQ(w.platform.messages.size(), 1u) << Messages(w.platform);
-  EXPECT_EQ(w.ds.DesignOk, "False");
+  EXPECT_FALSE(w.ds.DesignOk);
   EXPECT_TRUE(w.f.Grid1.Visible.get());
   EXPECT_FALSE(w.f.Grid2.Visible.get());
   EXPECT_EQ(w.f.Window.Pointer.get(), MousePointer::Default);
