@@ -182,4 +182,10 @@ void mnuWindowInfo_Click(frmMain& f) {
   f.ds.SpacingAccepted = false;
 }
 
+void txtInfo_LostFocus(frmMain& f, int index) {
+  const bool designInput =
+      index == kGpmField || index == kTargetHeadField || index == kReadingModeField;
+  if (designInput && f.Grid2.Visible) cmdReCalc_Click(f);
+}
+
 }  // namespace rz

@@ -2,12 +2,15 @@
 
 #include <climits>
 
-#include "app/Focus.h"
-#include "form/frmMain.h"
+#include "app/DesignCommands.h"
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
+#include "form/Focus.h"
+#include "form/frmMain.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/GridLayout.h"
+#include "survey/InfoFields.h"
+#include "survey/SurveyGridEditing.h"
 
 namespace rz {
 
@@ -46,7 +49,22 @@ int PlacementSetting(frmMain& f, const char* key, int fallback) {
 
 }  // namespace
 
+void ConnectControlEvents(frmMain& f) {
+  for (int i = 0; i < kInfoFieldCount; ++i) {
+    f.txtInfo[i].Change = [&f, i] { txtInfo_Change(f, i); };
+    f.txtInfo[i].GotFocus = [&f, i] { txtInfo_GotFocus(f, i); };
+    f.txtInfo[i].LostFocus = [&f, i] { txtInfo_LostFocus(f, i); };
+  }
+  for (int i = 0; i < kDefaultBoxCount; ++i) {
+    f.txtDefault[i].Change = [&f, i] { txtDefault_Change(f, i); };
+    f.txtDefault[i].GotFocus = [&f, i] { txtDefault_GotFocus(f, i); };
+    f.txtDefault[i].LostFocus = [&f, i] { txtDefault_LostFocus(f, i); };
+  }
+  f.Grid1.LeaveCell = [&f] { Grid1_LeaveCell(f); };
+}
+
 void Form_Load(frmMain& f) {
+  ConnectControlEvents(f);
   DesignState& ds = f.ds;
   f.Window.Placement = Place{PlacementSetting(f, "MainLeft", kDefaultPlacement),
                              PlacementSetting(f, "MainTop", kDefaultPlacement),

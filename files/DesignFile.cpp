@@ -40,12 +40,6 @@ int16_t CheckedCount(int16_t count, int largest) {
 
 }  // namespace
 
-bool IsHoleIndexValue(const DynamicValue& value) {
-  if (IsEmpty(value)) return true;
-  const double* index = std::get_if<double>(&value);
-  return index && *index == RoundHalfEven(*index) && *index >= 0 && *index < kHoleSizeCount;
-}
-
 std::string DesignFileText(frmMain& f) {
   const DesignState& ds = f.ds;
   const int surveyRows = ds.SurveyRows;

@@ -6,15 +6,14 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/Focus.h"
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
 #include "files/Cp1252.h"
-#include "files/DesignFile.h"
 #include "files/FileError.h"
 #include "files/FileIO.h"
 #include "files/ItemReader.h"
 #include "files/ItemWriter.h"
+#include "form/Focus.h"
 #include "form/Keys.h"
 #include "form/TextEditing.h"
 #include "form/frmMain.h"

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/DesignCommands.h"
-#include "app/Focus.h"
 #include "engine/Numbers.h"
+#include "form/Focus.h"
 #include "form/Keys.h"
 #include "form/TextEditing.h"
 #include "form/frmMain.h"
@@ -70,11 +69,6 @@ FocusTarget FieldFocus(int index) {
   return FocusTarget{FocusTarget::Kind::TxtInfo, index};
 }
 
-// The three fields a design run reads.
-bool IsDesignInput(int index) {
-  return index == kGpmField || index == kTargetHeadField || index == kReadingModeField;
-}
-
 }  // namespace
 
 void txtInfo_KeyPress(frmMain& f, int index, int& keyAscii) {
@@ -127,10 +121,6 @@ void txtInfo_GotFocus(frmMain& f, int index) {
     f.Frame1.Visible = false;
     RestoreViewAfterDefaults(f);
   }
-}
-
-void txtInfo_LostFocus(frmMain& f, int index) {
-  if (IsDesignInput(index) && f.Grid2.Visible) cmdReCalc_Click(f);
 }
 
 }  // namespace rz

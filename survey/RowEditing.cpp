@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Focus.h"
+#include "form/Focus.h"
 #include "form/TextEditing.h"
 #include "form/frmMain.h"
 
