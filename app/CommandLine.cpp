@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
+
 #include "app/DesignCommands.h"
 #include "app/Dispatcher.h"
 #include "app/Startup.h"
@@ -26,6 +28,64 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& val
   }
   value = args[++i];
   return true;
+}
+
+bool EndsWithPdf(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".pdf";
+}
+
+ParsedCommandLine ParseReport(const std::vector<std::string>& args) {
+  ParsedCommandLine parsed;
+  ReportCommandLine& report = parsed.report;
+  std::vector<std::string> operands;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--defaults") {
+      if (!TakeValue(args, i, report.defaults, parsed)) return parsed;
+      if (report.defaults.empty()) {
+        parsed.problem = "--defaults needs a file name";
+        return parsed;
+      }
+    } else if (args[i].size() > 1 && args[i].rfind("--", 0) == 0) {
+      parsed.problem = "unknown option " + args[i];
+      return parsed;
+    } else {
+      operands.push_back(args[i]);
+    }
+  }
+  if (operands.size() != 3) {
+    parsed.problem =
+        "report needs a report (summary, complete or holes), a design file IN and "
+        "a PDF file OUT";
+    return parsed;
+  }
+  const std::string& kind = operands[0];
+  if (kind == "summary") {
+    report.kind = ReportKind::Summary;
+  } else if (kind == "complete") {
+    report.kind = ReportKind::Complete;
+  } else if (kind == "holes") {
+    report.kind = ReportKind::Holes;
+  } else {
+    parsed.problem = "report takes summary, complete or holes, not " + kind;
+    return parsed;
+  }
+  if (operands[1].empty() || operands[2].empty()) {
+    parsed.problem = "IN and OUT must not be empty";
+    return parsed;
+  }
+  if (!EndsWithPdf(operands[2])) {
+    parsed.problem =
+        "the report is written as a PDF file: OUT must end in .pdf, not " + operands[2];
+    return parsed;
+  }
+  report.in = operands[1];
+  report.out = operands[2];
+  parsed.action = ParsedCommandLine::Action::Report;
+  return parsed;
 }
 
 bool ReadOption(const std::vector<std::string>& args, size_t& i, ParsedCommandLine& parsed) {
@@ -110,7 +170,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   } else if (command == "design") {
     parsed = ParseDesign(args);
   } else if (command == "report") {
-    parsed.problem = "the report command is not available in this version";
+    parsed = ParseReport(args);
   } else {
     parsed.problem = "unknown command " + command;
   }
@@ -120,6 +180,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineUsage() {
   return "usage: ridaraz-cli design IN OUT [--kind N] [--pipe L|R] [--view complete|summary]\n"
          "                              [--yes] [--defaults FILE]\n"
+         "       ridaraz-cli report summary|complete|holes IN OUT.pdf [--defaults FILE]\n"
          "       ridaraz-cli --help\n";
 }
 
@@ -146,30 +207,47 @@ std::string CommandLineHelp() {
          "                   not exist counts as a missing defaults file (default: the\n"
          "                   defaults file the window reads)\n"
          "\n"
+         "report summary|complete|holes IN OUT.pdf\n"
+         "  Opens the design file IN as File > Open does and prints its summary report,\n"
+         "  complete design report or hole summary, as the File menu's print commands\n"
+         "  do, into the PDF file OUT (US Letter, portrait). Needs no display. OUT\n"
+         "  appears only when the whole report has been written.\n"
+         "\n"
+         "  --defaults FILE  as for design\n"
+         "\n"
          "Every message box is written to standard error as one line, TITLE | TEXT\n"
          "(a line break inside a message is written as \\n); a question is written the\n"
          "same way before it is answered.\n"
          "\n"
-         "Exit status: 0 results saved to OUT; 1 the run ended without results (OUT is\n"
-         "not written); 2 usage error, IN cannot be read or OUT cannot be written.\n";
+         "Exit status: 0 results saved (design) or report written (report) to OUT;\n"
+         "1 the run ended without results, or IN holds no results to report (OUT is\n"
+         "not written); 2 usage error, IN cannot be read, OUT cannot be written, or\n"
+         "report is not available in this build.\n";
 }
 
-int RunDesignCommandLine(frmMain& f, const DesignCommandLine& options) {
+void StartUpForCommand(frmMain& f) {
   Dispatch(f, [&] {
     Form_Load(f);
     Form_Activate(f);
   });
-  // As if the user had switched the results to the summary table earlier.
-  if (options.summaryView) f.cmdDesignToggle.Caption = kSummaryCaption;
+}
 
+bool OpenForCommand(frmMain& f, const std::string& in) {
   bool opened = false;
   Dispatch(f, [&] {
-    f.ds.FileTitle = options.in;
-    f.ds.FilePath = options.in;
+    f.ds.FileTitle = in;
+    f.ds.FilePath = in;
     mnuFileNew_Click(f);
     opened = OpenDesignFile(f);
   });
-  if (!opened) return kExitUsage;
+  return opened;
+}
+
+int RunDesignCommandLine(frmMain& f, const DesignCommandLine& options) {
+  StartUpForCommand(f);
+  // As if the user had switched the results to the summary table earlier.
+  if (options.summaryView) f.cmdDesignToggle.Caption = kSummaryCaption;
+  if (!OpenForCommand(f, options.in)) return kExitUsage;
   const int recordedKind = f.ds.DesignType;
   const int kind = options.kind != 0           ? options.kind
                    : IsKnownKind(recordedKind) ? recordedKind

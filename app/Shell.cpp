@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "form/frmMain.h"
 #include "engine/Numbers.h"
 #include "files/FileCommands.h"
+#include "form/frmMain.h"
 #include "reports/PrintCommands.h"
 #include "survey/RowEditing.h"
 

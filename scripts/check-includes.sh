@@ -102,6 +102,16 @@ effective_rank() {
   RANK=$highest
 }
 
+# The project's sources: what git knows of (tracked or not ignored), or every
+# source outside the build folders where this is no git checkout.
+source_files() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' | sort -u
+  else
+    find . -path './build*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||' | sort
+  fi
+}
+
 failures=0
 while IFS= read -r file; do
   rank_of "$file"
@@ -122,7 +132,7 @@ while IFS= read -r file; do
     echo "$file: mentions frmMain: the engine's layer computes without the window"
     failures=$((failures + 1))
   fi
-done < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' | sort)
+done < <(source_files)
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures include(s) climb the layers; see CONTRIBUTING.md" >&2

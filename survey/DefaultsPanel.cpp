@@ -136,6 +136,10 @@ void mnuDefaults_Click(frmMain& f) {
 }
 
 void farmeExit_Click(frmMain& f) {
+  // Exit by its access key leaves the focus in the box: its leaving check runs
+  // first, so that the file never holds a value the panel would refuse.
+  const FocusTarget focused = f.Window.Focus;
+  if (focused.kind == FocusTarget::Kind::TxtDefault) txtDefault_LostFocus(f, focused.index);
   f.Frame1.Visible = false;
   const std::string bytes = DefaultsFileBytes(f);
   // The user's own copy, once there is one, is where this user's defaults live;

@@ -1,11 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "CliRun.h"
 #include "app/DesignCommands.h"
 #include "files/FileCommands.h"
 #include "fixtures/LoadedWindow.h"
@@ -13,11 +12,12 @@
 namespace rz {
 namespace {
 
+using test::CliRun;
+using test::kDesigns;
 using test::LoadedWindow;
 using test::ReadBytes;
+using test::RunCli;
 using test::TempFolder;
-
-const std::string kDesigns = std::string(RIDARAZ_FIXTURES) + "/designs/";
 
 TEST(CommandLineArguments, ReadsTheDesignCommandAndItsOptions) {
   using Action = ParsedCommandLine::Action;
@@ -54,7 +54,6 @@ TEST(CommandLineArguments, ReadsTheDesignCommandAndItsOptions) {
       {"design", "in", "out", "--view", "both"},
       {"design", "in", "out", "--defaults", ""},
       {"design", "in", "out", "--quiet"},
-      {"report", "summary", "in", "out.pdf"},
       {"nonsense"},
   };
   for (const auto& args : wrong) {
@@ -62,27 +61,6 @@ TEST(CommandLineArguments, ReadsTheDesignCommandAndItsOptions) {
     EXPECT_EQ(parsed.action, Action::UsageError) << (args.empty() ? "" : args.back());
     EXPECT_FALSE(parsed.problem.empty());
   }
-  EXPECT_NE(ParseCommandLine({"report", "summary", "a", "b.pdf"}).problem.find("not available"),
-            std::string::npos);
-}
-
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs ridaraz-cli in a folder with the given arguments (no quoting needed).
-CliRun RunCli(const TempFolder& folder, const std::string& args) {
-  std::string command =
-      "cd '" + folder.path().string() + "' && '" RIDARAZ_CLI "' " + args + " >cli.out 2>cli.err";
-  int raw = std::system(command.c_str());
-  CliRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadBytes(folder / "cli.out");
-  run.err = ReadBytes(folder / "cli.err");
-  std::filesystem::remove(folder / "cli.out");
-  std::filesystem::remove(folder / "cli.err");
-  return run;
 }
 
 TEST(CommandLineProgram, HelpAndUsageErrors) {
@@ -90,17 +68,17 @@ TEST(CommandLineProgram, HelpAndUsageErrors) {
   CliRun help = RunCli(folder, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("ridaraz-cli design IN OUT [--kind N] [--pipe L|R]"), std::string::npos);
-  EXPECT_EQ(help.out.find("report"), std::string::npos);  // only what exists
+  EXPECT_NE(help.out.find("ridaraz-cli report summary|complete|holes IN OUT.pdf"),
+            std::string::npos);
   EXPECT_EQ(help.err, "");
 
   for (const char* args :
-       {"", "design in.PFD", "report summary in.PFD out.pdf", "design in.PFD out.PFD --kind 9"}) {
+       {"", "design in.PFD", "report summary in.PFD out.txt", "design in.PFD out.PFD --kind 9"}) {
     CliRun run = RunCli(folder, args);
     EXPECT_EQ(run.status, kExitUsage) << args;
     EXPECT_EQ(run.err.rfind("ridaraz-cli: ", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("usage: ridaraz-cli design IN OUT"), std::string::npos);
   }
-  EXPECT_NE(RunCli(folder, "report summary a b").err.find("not available"), std::string::npos);
 }
 
 TEST(CommandLineProgram, AnUnreadableInOrAnUnwritableOutExitsWithTwo) {
