@@ -114,18 +114,18 @@ void Default_Values(frmMain& f) {
       if (IsHoleIndexValue(index)) f.ds.DefaultHoleIndex = index;
     });
   }
-  Quietly([&] { f.txtInfo[3].SetText(f.txtDefault[kTargetHeadBox].Text()); });
-  Quietly([&] { f.txtInfo[5].SetText(f.txtDefault[kReadingModeBox].Text()); });
+  Quietly([&] { f.txtInfo[kTargetHeadField].SetText(f.txtDefault[kTargetHeadBox].Text()); });
+  Quietly([&] { f.txtInfo[kReadingModeField].SetText(f.txtDefault[kReadingModeBox].Text()); });
   Quietly([&] { f.ds.OrificeCoef = ToSingle(LeadingNumber(f.txtDefault[kOrificeBox].Text())); });
   Quietly([&] { f.ds.HazenC = ToSingle(LeadingNumber(f.txtDefault[kHazenBox].Text())); });
 }
 
 void CopyDefaultsToFirstSurveyRow(frmMain& f) {
-  f.Grid1.SetTextMatrix(1, 5, f.txtDefault[1].Text());
-  f.Grid1.SetTextMatrix(1, 4, f.txtDefault[5].Text());
-  f.Grid1.SetTextMatrix(1, 3, f.txtDefault[6].Text());
-  f.Grid1.SetTextMatrix(1, 6, f.txtDefault[7].Text());
-  f.Grid1.SetTextMatrix(1, 7, f.txtDefault[8].Text());
+  f.Grid1.SetTextMatrix(1, kHoleSizeCol, f.txtDefault[kHoleSizeBox].Text());
+  f.Grid1.SetTextMatrix(1, kPipeDiaCol, f.txtDefault[kPipeDiaBox].Text());
+  f.Grid1.SetTextMatrix(1, kHoleSpacingCol, f.txtDefault[kFurrowSpacingBox].Text());
+  f.Grid1.SetTextMatrix(1, kHolesCol, f.txtDefault[kHolesBox].Text());
+  f.Grid1.SetTextMatrix(1, kMilCol, f.txtDefault[kMilBox].Text());
 }
 
 void mnuDefaults_Click(frmMain& f) {

@@ -56,19 +56,20 @@ void txtInfo_Change(frmMain& f, int index) {
     f.ds.TargetGpm = ToInt16(gpm);
     f.AcceptedGpmText = f.txtInfo[kGpmField].Text();
   }
-  if (index == 5) f.txtInfo[5].SetText(UpperCase(f.txtInfo[5].Text()));
+  if (index == kReadingModeField)
+    f.txtInfo[kReadingModeField].SetText(UpperCase(f.txtInfo[kReadingModeField].Text()));
 
-  const std::string& mode = f.txtInfo[5].Text();
+  const std::string& mode = f.txtInfo[kReadingModeField].Text();
   const char* title = mode == "R"   ? "Rod Reading (feet)"
                       : mode == "E" ? "Elevation (feet)"
                                     : nullptr;
   if (title) {
-    f.Grid1.SetTextMatrix(0, 1, title);
+    f.Grid1.SetTextMatrix(0, kElevationCol, title);
     f.Grid2.SetTextMatrix(0, 7, title);
   }
 
-  if (index == 5) {
-    f.txtInfo[5].MaxLength = 1;
+  if (index == kReadingModeField) {
+    f.txtInfo[kReadingModeField].MaxLength = 1;
     return;
   }
   for (int i = 0; i < 5; ++i)
@@ -100,7 +101,7 @@ void txtInfo_KeyPress(frmMain& f, int index, int& keyAscii) {
   const std::string& mode = f.txtInfo[kReadingModeField].Text();
   const char* title = mode == "R" ? "Rod Readings" : mode == "E" ? "Elevations" : nullptr;
   if (title) {
-    f.Grid1.SetTextMatrix(0, 1, title);
+    f.Grid1.SetTextMatrix(0, kElevationCol, title);
     f.Grid2.SetTextMatrix(0, 7, title);
   }
 
