@@ -167,6 +167,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
     parsed.action = ParsedCommandLine::Action::Help;
+  } else if (command == "--version") {
+    parsed.action = ParsedCommandLine::Action::Version;
   } else if (command == "design") {
     parsed = ParseDesign(args);
   } else if (command == "report") {
@@ -181,7 +183,13 @@ std::string CommandLineUsage() {
   return "usage: ridaraz-cli design IN OUT [--kind N] [--pipe L|R] [--view complete|summary]\n"
          "                              [--yes] [--defaults FILE]\n"
          "       ridaraz-cli report summary|complete|holes IN OUT.pdf [--defaults FILE]\n"
-         "       ridaraz-cli --help\n";
+         "       ridaraz-cli --help\n"
+         "       ridaraz-cli --version\n";
+}
+
+std::string CommandLineVersion() {
+  return "ridaraz-cli " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+         "." + std::to_string(kVersionRevision) + "\n";
 }
 
 std::string CommandLineHelp() {
@@ -214,6 +222,9 @@ std::string CommandLineHelp() {
          "  appears only when the whole report has been written.\n"
          "\n"
          "  --defaults FILE  as for design\n"
+         "\n"
+         "--version\n"
+         "  Prints the program's name and version.\n"
          "\n"
          "Every message box is written to standard error as one line, TITLE | TEXT\n"
          "(a line break inside a message is written as \\n); a question is written the\n"
