@@ -269,7 +269,7 @@ int RunDesignCommandLine(frmMain& f, const DesignCommandLine& options) {
   if (options.pipe == "R") Dispatch(f, [&] { mnuRigidPipe_Click(f); });
 
   bool ran = Dispatch(f, [&] { RunDesignCommand(f, kind); });
-  bool resultsShown = ran && f.Grid2.Visible && f.ds.DesignOk == "True" && !f.ds.CancelRequested;
+  bool resultsShown = ran && f.Grid2.Visible && f.ds.DesignOk && !f.ds.CancelRequested;
   if (!resultsShown) return kExitRunStopped;
 
   f.ds.FilePath = options.out;

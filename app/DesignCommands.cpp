@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/DesignRun.h"
+#include "app/DesignRun.h"
 #include "form/frmMain.h"
 #include "survey/Interpolation.h"
 
@@ -38,7 +38,7 @@ void CheckDesignItem(frmMain& f, const MenuItem* chosen) {
 // The closing test of the planned, constant-slope and existing-field
 // commands: a run that did not end in results leaves the user at the survey.
 void CloseDesignCommand(frmMain& f) {
-  if (f.ds.DesignOk == "True" && f.ds.NeedsInterpolate == 0) {
+  if (f.ds.DesignOk && !f.ds.NeedsInterpolate) {
     f.Window.Pointer = MousePointer::Default;
   } else {
     f.Grid1.Visible = true;
@@ -119,7 +119,7 @@ void mnuMultipleHole_Click(frmMain& f) {
   cmdInterpolate_Click(f);
   Cal_Dsign_Var(f);
   f.Window.Pointer = MousePointer::Default;
-  if (f.ds.DesignOk != "True" || f.ds.CancelRequested) mnuWindowInfo_Click(f);
+  if (!f.ds.DesignOk || f.ds.CancelRequested) mnuWindowInfo_Click(f);
 }
 
 void RunDesignCommand(frmMain& f, int designType) {
@@ -179,7 +179,13 @@ void mnuWindowInfo_Click(frmMain& f) {
   f.lblCrownSlope.Visible = false;
   CheckDesignItem(f, nullptr);
   f.ds.DesignType = kNoDesign;
-  f.ds.SpacingAccepted = 0;
+  f.ds.SpacingAccepted = false;
+}
+
+void txtInfo_LostFocus(frmMain& f, int index) {
+  const bool designInput =
+      index == kGpmField || index == kTargetHeadField || index == kReadingModeField;
+  if (designInput && f.Grid2.Visible) cmdReCalc_Click(f);
 }
 
 }  // namespace rz

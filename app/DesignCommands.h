@@ -19,5 +19,8 @@ void mnuRigidPipe_Click(frmMain& f);
 void cmdReCalc_Click(frmMain& f);
 void cmdCancel_Click(frmMain& f);
 void mnuWindowInfo_Click(frmMain& f);
+// Leaving the GPM, target-head or reading-mode field while a design is shown
+// re-runs the design.
+void txtInfo_LostFocus(frmMain& f, int index);
 
 }  // namespace rz

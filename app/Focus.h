@@ -1,14 +1,5 @@
-// Moving the keyboard focus between the window's controls, with the lost-focus
-// and got-focus handling of the controls it leaves and enters.
+// Focus moves live with the window's data now (form/Focus.h); this header
+// stays for code written against its old place.
 #pragma once
 
-#include "form/frmMain.h"
-
-namespace rz {
-
-// Runs the lost-focus handling of the focused control, gives the focus to the
-// target, then runs the target's got-focus handling. Moving to the control that
-// already has the focus does nothing.
-void SetFocus(frmMain& f, FocusTarget target);
-
-}  // namespace rz
+#include "form/Focus.h"

@@ -2,12 +2,15 @@
 
 #include <climits>
 
-#include "app/Focus.h"
+#include "app/DesignCommands.h"
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
+#include "form/Focus.h"
 #include "form/frmMain.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/GridLayout.h"
+#include "survey/InfoFields.h"
+#include "survey/SurveyGridEditing.h"
 
 namespace rz {
 
@@ -26,7 +29,8 @@ struct Fallback {
 };
 // Defaults in place before the defaults file is read, for boxes still empty.
 constexpr Fallback kFallbackDefaults[] = {
-    {2, "0.65"}, {3, "140"}, {11, "R"}, {12, "1.2"}, {9, "E"}, {10, "2"},
+    {kOrificeBox, "0.65"}, {kHazenBox, "140"},     {kHoleTypeBox, "R"},
+    {kGateSizeBox, "1.2"}, {kReadingModeBox, "E"}, {kTargetHeadBox, "2"},
 };
 
 // A stored placement value: the text of a single real. A value that is not a
@@ -46,7 +50,22 @@ int PlacementSetting(frmMain& f, const char* key, int fallback) {
 
 }  // namespace
 
+void ConnectControlEvents(frmMain& f) {
+  for (int i = 0; i < kInfoFieldCount; ++i) {
+    f.txtInfo[i].Change = [&f, i] { txtInfo_Change(f, i); };
+    f.txtInfo[i].GotFocus = [&f, i] { txtInfo_GotFocus(f, i); };
+    f.txtInfo[i].LostFocus = [&f, i] { txtInfo_LostFocus(f, i); };
+  }
+  for (int i = 0; i < kDefaultBoxCount; ++i) {
+    f.txtDefault[i].Change = [&f, i] { txtDefault_Change(f, i); };
+    f.txtDefault[i].GotFocus = [&f, i] { txtDefault_GotFocus(f, i); };
+    f.txtDefault[i].LostFocus = [&f, i] { txtDefault_LostFocus(f, i); };
+  }
+  f.Grid1.LeaveCell = [&f] { Grid1_LeaveCell(f); };
+}
+
 void Form_Load(frmMain& f) {
+  ConnectControlEvents(f);
   DesignState& ds = f.ds;
   f.Window.Placement = Place{PlacementSetting(f, "MainLeft", kDefaultPlacement),
                              PlacementSetting(f, "MainTop", kDefaultPlacement),
@@ -66,14 +85,15 @@ void Form_Load(frmMain& f) {
       f.txtDefault[fallback.box].SetText(fallback.text);
   }
   ds.DuThreshold = kLowQuarterShare;
-  f.txtInfo[1].SetText(f.platform.TodayText());
+  f.txtInfo[kDateField].SetText(f.platform.TodayText());
   GridSet(f);
-  if (f.Grid1.TextMatrix(1, 1).empty()) f.Grid1.SetTextMatrix(1, 1, "10.00");
+  if (f.Grid1.TextMatrix(1, kElevationCol).empty())
+    f.Grid1.SetTextMatrix(1, kElevationCol, "10.00");
   Default_Values(f);
 
   CopyDefaultsToFirstSurveyRow(f);
-  f.txtInfo[3].SetText(f.txtDefault[10].Text());
-  f.txtInfo[5].SetText(f.txtDefault[9].Text());
+  f.txtInfo[kTargetHeadField].SetText(f.txtDefault[kTargetHeadBox].Text());
+  f.txtInfo[kReadingModeField].SetText(f.txtDefault[kReadingModeBox].Text());
 }
 
 void Form_Activate(frmMain& f) {

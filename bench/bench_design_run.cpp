@@ -36,7 +36,7 @@ void BM_DesignRun(benchmark::State& state) {
   TestWindow w;
   TypeLargestSurvey(w);
   rz::RunDesignCommand(w.f, kind);
-  if (!w.f.Grid2.Visible || w.ds.DesignOk != "True" || w.ds.PointCount != 5281) {
+  if (!w.f.Grid2.Visible || !w.ds.DesignOk || w.ds.PointCount != 5281) {
     state.SkipWithError("the largest layout did not end with results");
     return;
   }

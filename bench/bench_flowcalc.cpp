@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchWindow.h"
 #include "engine/ComputationPoints.h"
 #include "engine/FlowSolver.h"
+#include "tests/engine/EngineDesign.h"
 
 namespace {
 
-using rz::test::TestWindow;
+using rz::test::EngineDesign;
 
 constexpr int kSurveyRows = 21;
 constexpr int kStationStep = 264;  // 20 x 264 ft = one mile
@@ -25,39 +25,37 @@ constexpr const char* kPointTimeCounter = "time_per_point";
 
 // Builds the largest layout: watered from the inlet, 1/8 in. holes at every
 // foot, 12 in. pipe, 1500 GPM at 2 ft.
-void BuildLargestLayout(TestWindow& w) {
+void BuildLargestLayout(EngineDesign& w) {
   for (int r = 1; r <= kSurveyRows; ++r) {
     const std::string station = std::to_string((r - 1) * kStationStep);
     w.Row(r, {station.c_str(), "100.00", "800", "1", "12", "1/8", "1", "10"});
   }
   w.ds.SurveyRows = kSurveyRows;
   w.Info("1500", "2");
-  w.ds.DesignType = rz::kPlannedDesign;
-  rz::CalCrownDist(w.f);
-  rz::CalStations(w.f);
-  rz::CalHoleStation(w.f);
-  rz::CalCrownElev(w.f);
-  rz::FlowRatio(w.f);
+  w.Kind(rz::kPlannedDesign);
+  rz::CalCrownDist(w.in, w.ds);
+  rz::CalStations(w.ds);
+  rz::CalHoleStation(w.in, w.ds);
+  rz::CalCrownElev(w.in, w.ds);
+  rz::FlowRatio(w.ds, w.hooks);
 }
 
 // Points marched by one solve: every pass yields at all points but those
 // whose index is a multiple of 10.
-double PointStepsOfOneSolve(TestWindow& w) {
+double PointStepsOfOneSolve(EngineDesign& w) {
   const int n = w.ds.PointCount;
-  w.platform.doEventsCount = 0;
-  int k = 0;
-  rz::FlowCalc(w.f, k);
-  if (w.ds.FlowStatus != "Ok") std::fprintf(stderr, "the benchmark layout did not converge\n");
-  return static_cast<double>(w.platform.doEventsCount) * n / (n - n / 10);
+  w.hooks.letEventsRunCount = 0;
+  rz::FlowCalc(w.in, w.ds, w.hooks);
+  if (!w.ds.FlowStatus) std::fprintf(stderr, "the benchmark layout did not converge\n");
+  return static_cast<double>(w.hooks.letEventsRunCount) * n / (n - n / 10);
 }
 
 void BM_FlowCalc(benchmark::State& state) {
-  TestWindow w;
+  EngineDesign w;
   BuildLargestLayout(w);
   const double steps = PointStepsOfOneSolve(w);
   for (auto _ : state) {
-    int k = 0;
-    rz::FlowCalc(w.f, k);
+    rz::FlowCalc(w.in, w.ds, w.hooks);
     benchmark::DoNotOptimize(w.ds.CalcGpm);
   }
   state.counters["points"] = steps;
@@ -70,7 +68,7 @@ BENCHMARK(BM_FlowCalc)->Unit(benchmark::kMillisecond);
 // The same march with nothing but its arithmetic: the orifice square root at
 // every hole and the two Hazen-Williams powers at every point.
 void BM_BareLoop(benchmark::State& state) {
-  TestWindow w;
+  EngineDesign w;
   BuildLargestLayout(w);
   const double steps = PointStepsOfOneSolve(w);
   const rz::DesignState& ds = w.ds;

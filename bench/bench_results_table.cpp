@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/Startup.h"
 #include "engine/HoleSizes.h"
 #include "form/frmMain.h"
 #include "platform/test/ScriptedPlatform.h"
@@ -24,6 +25,7 @@ struct LargestDesign {
   frmMain& f = *form;
 
   explicit LargestDesign(const char* pipeType, const char* holeType = "C") {
+    ConnectControlEvents(f);
     DesignState& ds = f.ds;
     Initialize_HoleSize(ds);
     ds.PipeType = pipeType;

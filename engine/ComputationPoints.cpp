@@ -8,34 +8,21 @@
 #include "engine/HoleSizes.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
-#include "form/frmMain.h"
 
 namespace rz {
 
 namespace {
-
-// Survey columns, in the order of the survey grid.
-enum SurveyColumn {
-  kStationCol = 0,
-  kElevationCol = 1,
-  kFurrowLengthCol = 2,
-  kHoleSpacingCol = 3,
-  kPipeDiaCol = 4,
-  kHoleLabelCol = 5,
-  kHolesCol = 6,
-  kMilCol = 7,
-};
 
 // One column of the survey read by the leading-number rule, rows 0 up to the
 // empty row after the survey. A row beyond those reads as 0, as an empty cell
 // does.
 class SurveyColumnValues {
  public:
-  SurveyColumnValues(const frmMain& f, int column) {
-    int rows = std::max<int>(f.ds.SurveyRows, 0) + 2;
+  SurveyColumnValues(const DesignInput& input, int surveyRows, int column) {
+    int rows = std::max(surveyRows, 0) + 2;
     values_.reserve(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r)
-      values_.push_back(LeadingNumber(f.Grid1.TextMatrix(r, column)));
+      values_.push_back(LeadingNumber(input.Cell(r, column)));
   }
   double operator()(int row) const {
     return row >= 0 && row < static_cast<int>(values_.size()) ? values_[static_cast<size_t>(row)]
@@ -66,24 +53,24 @@ T AtStationFoot(const PointArray<T>& values, double station) {
 // Row 1 describes a complete watered furrow or none: at the first of furrow
 // length, distance between holes, hole and holes that reads as 0, the other
 // three cells are emptied.
-void ClearIncompleteFirstRow(frmMain& f) {
-  constexpr int kFirstRowCells[] = {kFurrowLengthCol, kHoleSpacingCol, kHoleLabelCol, kHolesCol};
+void ClearIncompleteFirstRow(DesignInput& input) {
+  constexpr int kFirstRowCells[] = {kFurrowLengthCol, kHoleSpacingCol, kHoleSizeCol, kHolesCol};
   for (int zeroCol : kFirstRowCells) {
-    if (LeadingNumber(f.Grid1.TextMatrix(1, zeroCol)) != 0.0) continue;
+    if (LeadingNumber(input.Cell(1, zeroCol)) != 0.0) continue;
     for (int col : kFirstRowCells)
-      if (col != zeroCol) f.Grid1.SetTextMatrix(1, col, "");
+      if (col != zeroCol) input.EmptyCell(1, col);
     return;
   }
 }
 
 // Gives point p the hole of survey row r: diameter (0 when the label is not in
 // the series), spacing and holes; the point counts as a watered furrow.
-void GiveHole(DesignState& ds, const frmMain& f, int p, int r) {
-  std::optional<float> inches = HoleInchesOfLabel(ds, f.Grid1.TextMatrix(r, kHoleLabelCol));
+void GiveHole(DesignState& ds, const DesignInput& input, int p, int r) {
+  std::optional<float> inches = HoleInchesOfLabel(ds, input.Cell(r, kHoleSizeCol));
   ds.HoleDiaInches[p] = inches.value_or(0.0f);
   ds.HoleDia[p] = ToSingle(static_cast<double>(ds.HoleDiaInches[p]) / kInchesPerFoot);
-  ds.PointFurrowSpacing[p] = ToSingle(LeadingNumber(f.Grid1.TextMatrix(r, kHoleSpacingCol)));
-  ds.HolesPerFurrow[p] = ToInt16(LeadingNumber(f.Grid1.TextMatrix(r, kHolesCol)));
+  ds.PointFurrowSpacing[p] = ToSingle(LeadingNumber(input.Cell(r, kHoleSpacingCol)));
+  ds.HolesPerFurrow[p] = ToInt16(LeadingNumber(input.Cell(r, kHolesCol)));
   ds.FurrowCount = ToInt16(ds.FurrowCount + 1);
 }
 
@@ -97,9 +84,10 @@ double StationFootOfText(const std::string& text) {
 
 }  // namespace
 
-void CalCrownDist(frmMain& f) {
-  DesignState& ds = f.ds;
-  const SurveyColumnValues S(f, kStationCol), L(f, kFurrowLengthCol), D(f, kHoleSpacingCol);
+void CalCrownDist(const DesignInput& input, DesignState& ds) {
+  const int rows = ds.SurveyRows;
+  const SurveyColumnValues S(input, rows, kStationCol), L(input, rows, kFurrowLengthCol),
+      D(input, rows, kHoleSpacingCol);
   const int lastRow = ds.SurveyRows;
   const double lastStation = S(lastRow);
 
@@ -137,8 +125,7 @@ void CalCrownDist(frmMain& f) {
   }
 }
 
-void CalStations(frmMain& f) {
-  DesignState& ds = f.ds;
+void CalStations(DesignState& ds) {
   ds.PointCount = kMaxPoints;
   for (int i = 2; i <= kLastSlot; ++i) {
     if (ds.PointStation[i] == 0.0f) {
@@ -148,57 +135,58 @@ void CalStations(frmMain& f) {
   }
 }
 
-void CalHoleStation(frmMain& f) {
-  DesignState& ds = f.ds;
+void CalHoleStation(DesignInput& input, DesignState& ds) {
   ds.FurrowCount = 0;
   std::fill(ds.HoleDiaInches.begin(), ds.HoleDiaInches.end(), 0.0f);
   std::fill(ds.HoleDia.begin(), ds.HoleDia.end(), 0.0f);
   std::fill(ds.HolesPerFurrow.begin(), ds.HolesPerFurrow.end(), int16_t{0});
   std::fill(ds.PointFurrowSpacing.begin(), ds.PointFurrowSpacing.end(), 0.0f);
 
-  ClearIncompleteFirstRow(f);
+  ClearIncompleteFirstRow(input);
 
   // Point 1 takes the hole data of row 1.
-  const std::string& firstLabel = f.Grid1.TextMatrix(1, kHoleLabelCol);
+  const std::string& firstLabel = input.Cell(1, kHoleSizeCol);
   if (LeadingNumber(firstLabel) != 0.0) {
     if (std::optional<float> inches = HoleInchesOfLabel(ds, firstLabel)) {
       ds.HoleDiaInches[1] = *inches;
       ds.HoleDia[1] = ToSingle(static_cast<double>(*inches) / kInchesPerFoot);
     }
   }
-  const double firstSpacing = LeadingNumber(f.Grid1.TextMatrix(1, kHoleSpacingCol));
+  const double firstSpacing = LeadingNumber(input.Cell(1, kHoleSpacingCol));
   if (firstSpacing > 0) ds.PointFurrowSpacing[1] = ToSingle(firstSpacing);
-  const double firstHoles = LeadingNumber(f.Grid1.TextMatrix(1, kHolesCol));
+  const double firstHoles = LeadingNumber(input.Cell(1, kHolesCol));
   if (firstHoles > 0) {
     ds.HolesPerFurrow[1] = ToInt16(firstHoles);
     ds.FurrowCount = ToInt16(ds.FurrowCount + 1);
   }
 
   // Every other point takes the hole data of its governing row.
-  const SurveyColumnValues S(f, kStationCol), h(f, kHoleLabelCol);
+  const SurveyColumnValues S(input, ds.SurveyRows, kStationCol),
+      h(input, ds.SurveyRows, kHoleSizeCol);
   int r = 2;
   for (int p = 2; p <= ds.PointCount; ++p) {
     if (ds.PointStation[p] > S(r)) ++r;
-    if (h(r) > 0) GiveHole(ds, f, p, r);
+    if (h(r) > 0) GiveHole(ds, input, p, r);
   }
 }
 
-void CalCrownElev(frmMain& f) {
-  DesignState& ds = f.ds;
+void CalCrownElev(const DesignInput& input, DesignState& ds) {
   std::fill(ds.StationElev.begin(), ds.StationElev.end(), 0.0f);
   std::fill(ds.FurrowLength.begin(), ds.FurrowLength.end(), int16_t{0});
   std::fill(ds.PointElev.begin(), ds.PointElev.end(), 0.0f);
   std::fill(ds.StationFurrowLength.begin(), ds.StationFurrowLength.end(), 0.0);
 
-  const SurveyColumnValues S(f, kStationCol), E(f, kElevationCol), L(f, kFurrowLengthCol);
-  const SurveyColumnValues P(f, kPipeDiaCol), M(f, kMilCol);
+  const int rows = ds.SurveyRows;
+  const SurveyColumnValues S(input, rows, kStationCol), E(input, rows, kElevationCol),
+      L(input, rows, kFurrowLengthCol);
+  const SurveyColumnValues P(input, rows, kPipeDiaCol), M(input, rows, kMilCol);
 
   // The survey at every station foot: each row's own foot holds its values,
   // and the feet up to the next row are built one from the other.
   ds.StationElev[0] = ds.StationElev[1] = ToSingle(E(1));
   ds.StationFurrowLength[0] = ds.StationFurrowLength[1] = L(1);
   for (int r = 1; r <= ds.SurveyRows; ++r) {
-    const double rowFoot = StationFootOfText(f.Grid1.TextMatrix(r, kStationCol));
+    const double rowFoot = StationFootOfText(input.Cell(r, kStationCol));
     std::optional<int> s0 = StationFoot(rowFoot, kMaxStationFoot);
     if (s0) {
       ds.StationElev[*s0] = ToSingle(E(r));

@@ -115,11 +115,11 @@ struct DesignState {
   PointArray<int16_t> HoleSummaryCount{};
 
   // Run control and interface flags.
-  std::string DesignOk;          // "True" / "False"
-  bool CancelRequested = false;  // held as a dynamic Boolean; empty reads False
-  std::string FlowStatus;        // "" until the solver converges, then "Ok"
-  int16_t NeedsInterpolate = 0;  // 0 / -1
-  int16_t SpacingAccepted = 0;   // 0 / 1
+  bool DesignOk = false;          // true from a run's start until a failure ends it
+  bool CancelRequested = false;   // the user pressed Cancel, or a failure stopped the run
+  bool FlowStatus = false;        // true once the solver has converged ("Ok")
+  bool NeedsInterpolate = false;  // the run stopped at its input checks
+  bool SpacingAccepted = false;   // the user accepted holes further apart than a survey interval
 
   // File and editing state.
   std::string FilePath, FileTitle, SavePath;

@@ -7,7 +7,6 @@
 #include "engine/EndHeadSearch.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
-#include "form/frmMain.h"
 
 namespace rz {
 
@@ -17,7 +16,7 @@ namespace {
 constexpr double kConvergenceShare = 0.0005;
 
 // The pass counter at which the solver gives up.
-constexpr int kPassLimit = kSolverGaveUp;
+constexpr int kPassLimit = 200;
 // After a negative head the pass jumps to the inlet with this head there.
 constexpr float kRestartInletHead = 2.0f;
 // Start values of the extremes, beaten by any real design.
@@ -36,17 +35,8 @@ void Clear(PointArray<T>& values) {
   std::fill(values.begin(), values.end(), T{});
 }
 
-// Ends a run that cannot go on: the survey is shown again with the normal
-// pointer.
-void EndRunShowingSurvey(frmMain& f) {
-  f.cmdCancel.Visible = false;
-  f.cmdInterpolate.Visible = true;
-  f.Window.Pointer = MousePointer::Default;
-}
-
 // The message of a solver that gave up at the remembered point j.
-void ReportGaveUp(frmMain& f, int j) {
-  const DesignState& ds = f.ds;
+void ReportGaveUp(DesignState& ds, RunHooks& hooks, int j) {
   const bool selectedHoles = ds.DesignType == kComputerSelectedHoles;
   std::string text = "               Station " + FormatPattern(ds.PointStation[j], "####0") +
                      "  Head " + ShortestText(RoundDecimals(ds.PointHead[j], 2)) +
@@ -54,17 +44,16 @@ void ReportGaveUp(frmMain& f, int j) {
                      FormatPattern(ds.CalcGpm, "####0") + "\n" +
                      (selectedHoles ? "Can not calculate, try changing Target Head"
                                     : "Can not calculate, try reducing Hole Size or Pipe Diameter");
-  f.ds.DesignOk = "False";
-  MsgBox(f, text, MsgButtons::Ok,
-         selectedHoles ? "Computer Selecter Hole Calculating Problem" : "Problem Calculating");
-  EndRunShowingSurvey(f);
-  f.ds.CancelRequested = true;
+  ds.DesignOk = false;
+  hooks.ShowMessage(
+      {RunMessageId::SolverGaveUp, text,
+       selectedHoles ? "Computer Selecter Hole Calculating Problem" : "Problem Calculating"});
+  ds.CancelRequested = true;
 }
 
 // The furrow results of a converged pass: numbers, length-normalised flows,
 // totals and the acres watered.
-void Finish(frmMain& f) {
-  DesignState& ds = f.ds;
+void Finish(DesignState& ds, RunHooks& hooks) {
   ds.FurrowCount = 0;
   ds.TotalFurrowLength = 0;
   ds.TotalAcres = 0;
@@ -84,8 +73,8 @@ void Finish(frmMain& f) {
                    ds.FurrowLength[p] * double{ds.PointFurrowSpacing[p]} / kSquareFeetPerAcre);
     }
   }
-  if (n > 0) f.lblAcresTotal.Caption = "Total Acres = " + FormatPattern(ds.TotalAcres, "###0.0");
-  ds.FlowStatus = "Ok";
+  if (n > 0) hooks.ShowResultLine(RunResultLine::AcresTotal);
+  ds.FlowStatus = true;
 }
 
 // The extremes of head and furrow flow; the first point wins a tie.
@@ -104,18 +93,14 @@ void ScanExtremes(DesignState& ds) {
   }
 }
 
-// How a march ended.
-enum class MarchEnd { Converged, NoPoints, Cancelled, GaveUp };
-
 // The march from the last point to the inlet, pass after pass, correcting the
 // end head after each pass until the holes deliver the target flow.
-MarchEnd March(frmMain& f, int& k) {
-  DesignState& ds = f.ds;
+SolveOutcome March(const DesignInput& input, DesignState& ds, RunHooks& hooks, int& k) {
   const int pointCount = ds.PointCount;
   const bool selectedHoles = ds.DesignType == kComputerSelectedHoles;
   const bool designedCrown = ds.DesignType == kConstantSlope || ds.DesignType == kDualSlope;
   const PointArray<float>& Z = designedCrown ? ds.CrownElev : ds.PointElev;
-  const bool elevations = ElevationMode(f);
+  const bool elevations = input.ElevationMode();
   const double targetGpm = ds.TargetGpm;
   const double tolerance = ToSingle(targetGpm * kConvergenceShare);
 
@@ -129,10 +114,10 @@ MarchEnd March(frmMain& f, int& k) {
   int j = 0;  // the point of the last count, for the give-up message
   ds.CalcGpm = 0;
   for (;;) {
-    if (i <= 0) return MarchEnd::NoPoints;
+    if (i <= 0) return SolveOutcome::NoPoints;
     if (i % kYieldSkip != 0) {
-      f.platform.DoEvents();
-      if (ds.CancelRequested) return MarchEnd::Cancelled;
+      if (hooks.LetEventsRun()) ds.CancelRequested = true;
+      if (ds.CancelRequested) return SolveOutcome::Cancelled;
     }
     if (ds.PointHead[i] < 0) {  // abandon the pass: inlet at a small head
       j = i;
@@ -152,7 +137,7 @@ MarchEnd March(frmMain& f, int& k) {
       ds.CalcGpm = ToSingle(ds.CalcGpm + double{ds.HoleFlow[i]});
     }
 
-    if (i == 1 && std::fabs(ds.CalcGpm - targetGpm) < tolerance) return MarchEnd::Converged;
+    if (i == 1 && std::fabs(ds.CalcGpm - targetGpm) < tolerance) return SolveOutcome::Converged;
 
     // Friction over the segment from the previous point to this one.
     if (!haveHazenFactor) {
@@ -172,8 +157,8 @@ MarchEnd March(frmMain& f, int& k) {
     ds.PointHead[i - 1] = ToSingle(ds.PointHead[i] - rise + hf);
 
     if (k == kPassLimit) {
-      ReportGaveUp(f, j);
-      return MarchEnd::GaveUp;
+      ReportGaveUp(ds, hooks, j);
+      return SolveOutcome::GaveUp;
     }
     if (ds.PointHead[i - 1] < 0 || i == 1) {
       ++k;
@@ -192,15 +177,13 @@ MarchEnd March(frmMain& f, int& k) {
 
 }  // namespace
 
-void FlowRatio(frmMain& f) {
-  DesignState& ds = f.ds;
+void FlowRatio(DesignState& ds, RunHooks& hooks) {
   Clear(ds.FurrowShare);
   Clear(ds.TargetFurrowFlow);
 
   if (ds.FurrowCount == 0) {
-    MsgBox(f, kNoWateredFurrowText, MsgButtons::Ok);
-    ds.DesignOk = "False";
-    EndRunShowingSurvey(f);
+    hooks.ShowMessage({RunMessageId::NoWateredFurrow, kNoWateredFurrowText, ""});
+    ds.DesignOk = false;
     return;
   }
 
@@ -216,9 +199,8 @@ void FlowRatio(frmMain& f) {
   }
 }
 
-void FlowCalc(frmMain& f, int& k) {
-  DesignState& ds = f.ds;
-  k = 0;
+SolveResult FlowCalc(const DesignInput& input, DesignState& ds, RunHooks& hooks) {
+  SolveResult result;
   try {
     Clear(ds.HoleFlow);
     Clear(ds.HoleArea);
@@ -234,24 +216,22 @@ void FlowCalc(frmMain& f, int& k) {
 
     // The search starts from the target head (kind 4: the head hole selection
     // handed over).
-    const double endHead =
-        ds.DesignType == kComputerSelectedHoles ? ds.CshHead : LeadingNumber(f.txtInfo[3].Text());
+    const double endHead = ds.DesignType == kComputerSelectedHoles
+                               ? ds.CshHead
+                               : LeadingNumber(input.info[kTargetHeadField]);
     ds.PointHead[ds.PointCount] = ToSingle(endHead);
 
-    const MarchEnd end = March(f, k);
-    if (end == MarchEnd::GaveUp) return;
-    // Only the failure path answers 100: a solve that converges or is
-    // cancelled after exactly 100 counts would otherwise read as an arithmetic
-    // failure, and the design run would drop a converged design without a word.
-    if (k == kSolverFailed) ++k;
-    if (end == MarchEnd::Cancelled) return;
-    if (end == MarchEnd::Converged) Finish(f);
+    result.outcome = March(input, ds, hooks, result.passes);
+    if (result.outcome == SolveOutcome::GaveUp || result.outcome == SolveOutcome::Cancelled) {
+      return result;
+    }
+    if (result.outcome == SolveOutcome::Converged) Finish(ds, hooks);
     ScanExtremes(ds);
   } catch (const ArithmeticFailure&) {
-    MsgBox(f, kArithmeticFailureText, MsgButtons::Ok);
-    k = kSolverFailed;
-    f.cmdCancel.Visible = false;
+    hooks.ShowMessage({RunMessageId::SolverFailed, kArithmeticFailureText, ""});
+    result.outcome = SolveOutcome::ArithmeticFailure;
   }
+  return result;
 }
 
 }  // namespace rz

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/DesignRun.h"
 #include "engine/FlowSolver.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
-#include "form/frmMain.h"
 
 namespace rz {
 
@@ -25,38 +23,32 @@ constexpr double kEndHeadRaise = 0.1;
 // keep the restarts going without end.
 constexpr double kHighestEndHead = 1000.0;
 
-// Information fields: target head and reading mode.
-constexpr int kHeadField = 3, kModeField = 5;
-
 // The largest hole of the series.
 constexpr int kLargestHoleIndex = 50;
 
 // Raised when hole selection cannot go on; reported with the error message.
 struct HoleSelectionFailure {};
 
-double TargetHead(frmMain& f) {
-  return LeadingNumber(f.txtInfo[kHeadField].Text());
+double TargetHead(const DesignInput& input) {
+  return LeadingNumber(input.info[kTargetHeadField]);
 }
 
 // The message and resets of a selection that cannot go on: the user is sent
 // back to the survey and the run stops.
-void ReportHoleSelectionError(frmMain& f) {
-  DesignState& ds = f.ds;
-  MsgBox(f,
-         "There is a programming problem calculating Computer Selected Holes."
-         " Try Changing Head ",
-         MsgButtons::Ok, "Computer Selected Hole Error");
-  ds.DesignOk = "False";
-  ShowSurveyAfterFailedRun(f);
+void ReportHoleSelectionError(DesignState& ds, RunHooks& hooks) {
+  hooks.ShowMessage({RunMessageId::HoleSelectionError,
+                     "There is a programming problem calculating Computer Selected Holes."
+                     " Try Changing Head ",
+                     "Computer Selected Hole Error"});
+  ds.DesignOk = false;
   ds.DesignType = kNoDesign;
-  f.mnuWindowInfo.Enabled = false;
   ds.CancelRequested = true;
 }
 
 // Lets events run as the solver does; true when the user pressed Cancel.
-bool CancelledAt(frmMain& f, int point) {
-  if (point % kYieldSkip != 0) f.platform.DoEvents();
-  return f.ds.CancelRequested;
+bool CancelledAt(DesignState& ds, RunHooks& hooks, int point) {
+  if (point % kYieldSkip != 0 && hooks.LetEventsRun()) ds.CancelRequested = true;
+  return ds.CancelRequested;
 }
 
 // The flow of n holes of the given diameter (inches) at the given head.
@@ -90,16 +82,15 @@ void SnapToSeries(DesignState& ds, double meanFlow) {
 }
 
 // The selection pass proper; false when cancelled.
-bool SelectHoles(frmMain& f) {
-  DesignState& ds = f.ds;
+bool SelectHoles(const DesignInput& input, DesignState& ds, RunHooks& hooks) {
   std::fill(ds.RequiredHoleDia.begin(), ds.RequiredHoleDia.end(), 0.0f);
   std::fill(ds.SelectedHoleDia.begin(), ds.SelectedHoleDia.end(), 0.0f);
   ds.DesignType = kComputerSelectedHoles;
   ds.CalcGpm = 0;
   ds.DefaultHoleIndex = 0.0;
   const double meanFlow = Divide(ds.TargetGpm, ds.FurrowCount);
-  const bool elevations = ElevationMode(f);
-  const bool restarts = elevations || f.txtInfo[kModeField].Text() == "R";
+  const bool elevations = input.ElevationMode();
+  const bool restarts = elevations || input.info[kReadingModeField] == "R";
   // The pipe's friction factor, taken as a single real.
   const float pipeFactor = ToSingle(
       kHazenWilliamsFactor * Power(Divide(kFeetPerHundred, ds.HazenC), kHazenWilliamsFlowExponent));
@@ -108,7 +99,7 @@ bool SelectHoles(frmMain& f) {
   double hf = 0;  // friction of the last watered furrow; kept across restarts
   int i = last;
   while (i != 0) {
-    if (CancelledAt(f, i)) return false;
+    if (CancelledAt(ds, hooks, i)) return false;
     if (ds.HoleDia[i] > 0) {
       const double flow = ds.FurrowShare[i] * meanFlow;
       const double area =
@@ -147,35 +138,33 @@ bool SelectHoles(frmMain& f) {
 
 }  // namespace
 
-void MultiHoleOne(frmMain& f, int& /*k*/) {
+void MultiHoleOne(const DesignInput& input, DesignState& ds, RunHooks& hooks) {
   try {
-    SelectHoles(f);
+    SelectHoles(input, ds, hooks);
   } catch (const ArithmeticFailure&) {
-    ReportHoleSelectionError(f);
+    ReportHoleSelectionError(ds, hooks);
   } catch (const HoleSelectionFailure&) {
-    ReportHoleSelectionError(f);
+    ReportHoleSelectionError(ds, hooks);
   }
 }
 
-int MultiHoleSize(frmMain& f) {
-  DesignState& ds = f.ds;
+std::optional<SolveResult> MultiHoleSize(const DesignInput& input, DesignState& ds,
+                                         RunHooks& hooks) {
   std::fill(ds.RequiredHoleDia.begin(), ds.RequiredHoleDia.end(), 0.0f);
-  ds.FlowStatus = "";
-  const float targetHead = ToSingle(TargetHead(f));
+  ds.FlowStatus = false;
+  const float targetHead = ToSingle(TargetHead(input));
   ds.CshHead = targetHead;
   ds.MaxHead = 0;
   ds.PointHead[ds.PointCount] = targetHead;
 
-  int k = 0;
-  bool solved = false;
-  while (ds.FlowStatus != "Ok" && !ds.CancelRequested) {
-    MultiHoleOne(f, k);
-    FlowCalc(f, k);
-    solved = true;
-    if (k == kSolverFailed) break;
-  }
   // A selection whose loop never ran hands back no result.
-  return solved ? k : 0;
+  std::optional<SolveResult> last;
+  while (!ds.FlowStatus && !ds.CancelRequested) {
+    MultiHoleOne(input, ds, hooks);
+    last = FlowCalc(input, ds, hooks);
+    if (last->outcome == SolveOutcome::ArithmeticFailure) break;
+  }
+  return last;
 }
 
 }  // namespace rz

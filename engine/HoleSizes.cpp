@@ -1,5 +1,7 @@
 #include "engine/HoleSizes.h"
 
+#include "engine/Numbers.h"
+
 namespace rz {
 
 namespace {
@@ -49,6 +51,12 @@ std::optional<int> HoleIndexOfInches(const DesignState& ds, float inches) {
 int StepHoleIndex(int index, bool up) {
   if (up) return index >= kLastIndex ? 0 : index + 1;
   return index <= 0 ? kLastIndex : index - 1;
+}
+
+bool IsHoleIndexValue(const DynamicValue& value) {
+  if (IsEmpty(value)) return true;
+  const double* index = std::get_if<double>(&value);
+  return index && *index == RoundHalfEven(*index) && *index >= 0 && *index < kHoleSizeCount;
 }
 
 }  // namespace rz

@@ -22,6 +22,11 @@ std::optional<float> HoleInchesOfLabel(const DesignState& ds, std::string_view l
 // The first index whose diameter equals the given diameter, or nothing.
 std::optional<int> HoleIndexOfInches(const DesignState& ds, float inches);
 
+// True for what DefaultHoleIndex may hold when read from a file: nothing, or a
+// whole number naming a hole size of the series (0..50). Anything else would
+// later index past the series.
+bool IsHoleIndexValue(const DynamicValue& value);
+
 // One step through the series with the + and - keys: up from 50 wraps to 0,
 // down from 0 wraps to 50.
 int StepHoleIndex(int index, bool up);

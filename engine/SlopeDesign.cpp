@@ -8,7 +8,6 @@
 #include "engine/FlowSolver.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
-#include "form/frmMain.h"
 
 namespace rz {
 
@@ -40,21 +39,16 @@ std::optional<double> FitGradient(const DesignState& ds) {
 
 // Each step from the previous point changes the crown by factor * grade, in
 // the direction of the reading mode: elevations fall, rod readings rise.
-void LayCrown(frmMain& f, const std::vector<double>& grade, int first, int last, double factor) {
-  DesignState& ds = f.ds;
-  const double sign = ElevationMode(f) ? 1.0 : -1.0;
+void LayCrown(DesignState& ds, bool elevations, const std::vector<double>& grade, int first,
+              int last, double factor) {
+  const double sign = elevations ? 1.0 : -1.0;
   for (int i = first; i <= last; ++i)
     ds.CrownElev[i] = ToSingle(ds.CrownElev[i - 1] + sign * factor * grade[i]);
 }
 
-void ShowCrownSlope(frmMain& f) {
-  f.lblCrownSlope.Caption = "Crown Slope = " + ShortestText(f.ds.CrownSlope) + " feet per 100 feet";
-}
-
 }  // namespace
 
-void CalConstantSlopeElev(frmMain& f) {
-  DesignState& ds = f.ds;
+void CalConstantSlopeElev(DesignState& ds) {
   for (int i = 2; i <= ds.PointCount; ++i)
     ds.CrownElev[i] = ds.CrownElev[i - 1];
 }
@@ -63,51 +57,49 @@ float CrownSlopeOfGradient(double gradient) {
   return ToSingle(LeadingNumber(FormatPattern(std::fabs(kFeetPerHundred * gradient), "0.00")));
 }
 
-int BestGrade(frmMain& f, std::vector<double>& grade) {
-  DesignState& ds = f.ds;
+SolveResult BestGrade(const DesignInput& input, DesignState& ds, RunHooks& hooks,
+                      std::vector<double>& grade) {
   ds.CrownElev[1] = ds.PointElev[1];
   grade.assign(kArraySlots, 0.0);
 
   // First solve on a level crown at the first point's elevation.
-  CalConstantSlopeElev(f);
-  int k = 0;
-  FlowCalc(f, k);
-  if (ds.DesignOk == "False") {
-    f.Window.Pointer = MousePointer::Default;
-    return k;
-  }
+  CalConstantSlopeElev(ds);
+  SolveResult result = FlowCalc(input, ds, hooks);
+  if (!ds.DesignOk) return result;
 
   std::optional<double> gradient = FitGradient(ds);
   if (!gradient) {
-    f.Window.Pointer = MousePointer::Default;
-    if (ds.CancelRequested) return k;  // the user stopped the run: nothing to report
-    MsgBox(f,
-           "The crown slope can not be calculated: no watered furrow lies beyond the first "
-           "point. Check the furrow lengths and the distances between holes.");
-    ds.DesignOk = "False";
-    return k;
+    if (ds.CancelRequested) return result;  // the user stopped the run: nothing to report
+    hooks.ShowMessage(
+        {RunMessageId::NoCrownSlope,
+         "The crown slope can not be calculated: no watered furrow lies beyond the first "
+         "point. Check the furrow lengths and the distances between holes.",
+         ""});
+    ds.DesignOk = false;
+    return result;
   }
   const double b = *gradient;
   for (int i = 1; i <= ds.PointCount; ++i)
     grade[i] = ds.PointFurrowSpacing[i] * b;
   ds.CrownSlope = CrownSlopeOfGradient(b);
 
-  if (f.mnuDesignConstSlope.Checked) {
-    ShowCrownSlope(f);
-    LayCrown(f, grade, 2, ds.PointCount, 1.0);
-  } else if (f.mnuDesignDualSlope.Checked) {
-    ShowCrownSlope(f);
+  const bool elevations = input.ElevationMode();
+  const DesignKind layout = input.CrownLayout();
+  if (layout == kConstantSlope) {
+    hooks.ShowResultLine(RunResultLine::CrownSlope);
+    LayCrown(ds, elevations, grade, 2, ds.PointCount, 1.0);
+  } else if (layout == kDualSlope) {
+    hooks.ShowResultLine(RunResultLine::CrownSlope);
     const int n = ds.PointCount;
     const int middle = static_cast<int>(RoundHalfEven(n / 2.0 + 1));
     ds.BreakStation = double{ToSingle(std::floor(ds.PointStation[middle]))};
     const int half = static_cast<int>(std::floor(n / 2.0 + 0.5));
-    LayCrown(f, grade, 2, half + 1, kDualSlopeFactor);
-    LayCrown(f, grade, half + 2, n, 0.0);  // the second half stays level
+    LayCrown(ds, elevations, grade, 2, half + 1, kDualSlopeFactor);
+    LayCrown(ds, elevations, grade, half + 2, n, 0.0);  // the second half stays level
   }
 
   // Second solve on the designed crown.
-  FlowCalc(f, k);
-  return k;
+  return FlowCalc(input, ds, hooks);
 }
 
 }  // namespace rz

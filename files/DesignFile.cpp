@@ -10,7 +10,6 @@ namespace rz {
 
 namespace {
 
-constexpr int kInfoFields = 6;
 constexpr int kSurveyColumns = kSurveyGridCols;  // station .. mil
 constexpr int kStoredDefaults = 5;               // boxes 0 to 4
 constexpr int kStoredResultColumns = 11;         // results columns 0 to 10; 11 is not kept
@@ -41,12 +40,6 @@ int16_t CheckedCount(int16_t count, int largest) {
 
 }  // namespace
 
-bool IsHoleIndexValue(const DynamicValue& value) {
-  if (IsEmpty(value)) return true;
-  const double* index = std::get_if<double>(&value);
-  return index && *index == RoundHalfEven(*index) && *index >= 0 && *index < kHoleSizeCount;
-}
-
 std::string DesignFileText(frmMain& f) {
   const DesignState& ds = f.ds;
   const int surveyRows = ds.SurveyRows;
@@ -57,7 +50,7 @@ std::string DesignFileText(frmMain& f) {
   out.EndLine();
   out.Integer(ds.SurveyRows);
   out.EndLine();
-  for (int i = 0; i < kInfoFields; ++i) {
+  for (int i = 0; i < kInfoFieldCount; ++i) {
     out.Text(f.txtInfo[i].Text());
     out.EndLine();
   }
@@ -115,7 +108,7 @@ void ReadDesignItems(frmMain& f, ItemReader& in) {
   DesignState& ds = f.ds;
   in.Skip();
   ds.SurveyRows = CheckedCount(in.ReadInteger(), kMaxFileSurveyRows);
-  for (int i = 0; i < kInfoFields; ++i)
+  for (int i = 0; i < kInfoFieldCount; ++i)
     f.txtInfo[i].SetText(in.ReadText());
   for (int row = 1; row <= ds.SurveyRows; ++row) {
     for (int col = 0; col < kSurveyColumns; ++col)

@@ -18,11 +18,6 @@ inline constexpr int kMaxFileSurveyRows = 318;
 // Largest point count a file may hold: the results grid's data rows.
 inline constexpr int kMaxFilePoints = 5283;
 
-// True for what DefaultHoleIndex may hold when read from a file: nothing, or a
-// whole number naming a hole size of the series (0..50). Anything else would
-// later index past the series.
-bool IsHoleIndexValue(const DynamicValue& value);
-
 // The file's text (UTF-8) for the current design, FilePath included as it is.
 std::string DesignFileText(frmMain& f);
 

@@ -144,7 +144,7 @@ void mnuFileNew_Click(frmMain& f) {
 
   for (TextBox& field : f.txtInfo)
     field.SetText("");
-  f.txtInfo[1].SetText(f.platform.TodayText());
+  f.txtInfo[kDateField].SetText(f.platform.TodayText());
 
   ClearDesignArrays(ds);
   // A new design has no file yet: a later Save asks for a name rather than
@@ -153,7 +153,7 @@ void mnuFileNew_Click(frmMain& f) {
   Default_Values(f);
 
   CopyDefaultsToFirstSurveyRow(f);
-  f.Grid1.SetTextMatrix(1, 1, "10.00");
+  f.Grid1.SetTextMatrix(1, kElevationCol, "10.00");
 }
 
 void mnuFileOpen_Click(frmMain& f) {
@@ -225,7 +225,7 @@ void mnuFileSaveAs_Click(frmMain& f) {
 void SaveFile(frmMain& f) {
   DesignState& ds = f.ds;
   if (ds.SavePath.empty()) {
-    const std::string& name = f.txtInfo[0].Text();
+    const std::string& name = f.txtInfo[kNameField].Text();
     std::string proposal = WithoutExtension(name.empty() ? kNoNameTitle : name);
     std::optional<std::string> chosen = AskSavePath(f, proposal + DesignExtension(ds.DesignType));
     if (!chosen) return;
@@ -236,7 +236,7 @@ void SaveFile(frmMain& f) {
   if (ds.SavePath.empty()) {
     std::string folder = f.platform.ProgramFolder();
     if (folder.empty() || folder.back() != '/') folder += '/';
-    ds.SavePath = folder + f.txtInfo[0].Text();
+    ds.SavePath = folder + f.txtInfo[kNameField].Text();
   }
   SaveDesignTo(f, ds.SavePath);
 }

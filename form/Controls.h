@@ -118,6 +118,9 @@ class TextBox : public Control {
   }
   // The handler run after every change of the text.
   std::function<void()> Change;
+  // The handlers run when the box gets and loses the keyboard focus.
+  std::function<void()> GotFocus;
+  std::function<void()> LostFocus;
 
   // Maximum length in characters for typing (0: none); texts set by the
   // program keep their full length.

@@ -1,9 +1,5 @@
 #include "form/frmMain.h"
 
-#include "survey/DefaultsPanel.h"
-#include "survey/InfoFields.h"
-#include "survey/SurveyGridEditing.h"
-
 namespace rz {
 
 namespace {
@@ -26,7 +22,7 @@ void Init(MenuItem& item, const std::string& caption, bool enabled = true) {
 }
 
 // Labels of the defaults panel, by box.
-constexpr const char* kDefaultLabels[13] = {
+constexpr const char* kDefaultLabels[kDefaultBoxCount] = {
     "Distance Between Stations (feet):",
     "Change Hole Size (Press + or -):",
     "Orifice Coeficient:",
@@ -66,10 +62,8 @@ frmMain::frmMain(Platform& p) : platform(p) {
   const Place infoPlaces[6] = {{840, 600, 2175, 285},  {840, 1080, 2175, 285},
                                {4080, 600, 735, 285},  {4080, 1080, 735, 285},
                                {5640, 600, 3615, 285}, {8400, 1080, 855, 285}};
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kInfoFieldCount; ++i)
     txtInfo[i].Placement = infoPlaces[i];
-    txtInfo[i].Change = [this, i] { txtInfo_Change(*this, i); };
-  }
   Init(lblName, "Name:", {240, 600, 615, 255});
   Init(lblDate, "Date:", {240, 1080, 615, 255});
   Init(lblGPM, "GPM:", {3120, 600, 495, 255});
@@ -96,7 +90,6 @@ frmMain::frmMain(Platform& p) : platform(p) {
   Init(cmdReCalc, "Re-Calculate", {6480, 5280, 1095, 255}, false);
 
   Grid1.Placement = Place{360, 1920, 2595, 2175};
-  Grid1.LeaveCell = [this] { Grid1_LeaveCell(*this); };
   Grid2.Placement = Place{6720, 2040, 1815, 2415};
 
   frmDisplay.Placement = Place{7440, 1680, 1780, 4935};
@@ -124,26 +117,27 @@ frmMain::frmMain(Platform& p) : platform(p) {
   Frame1.BackColor = kLightCyan;
   Frame1.Placement = Place{1080, 1800, 5535, 6015};
   Frame1.Visible = false;
-  for (int i = 0; i < 13; ++i) {
+  for (int i = 0; i < kDefaultBoxCount; ++i) {
     lblDefault[i].Caption = kDefaultLabels[i];
     const int top = kDefaultFirstTop + i * kDefaultRowStep;
     lblDefault[i].Placement =
         Place{kDefaultLabelLeft, top + (kDefaultBoxHeight - kDefaultLabelHeight) / 2,
               kDefaultLabelWidth, kDefaultLabelHeight};
     txtDefault[i].Placement = Place{kDefaultBoxLeft, top, kDefaultBoxWidth, kDefaultBoxHeight};
-    txtDefault[i].Change = [this, i] { txtDefault_Change(*this, i); };
   }
-  txtDefault[9].MaxLength = 1;
-  txtDefault[11].MaxLength = 1;
-  txtDefault[0].ToolTipText =
+  txtDefault[kReadingModeBox].MaxLength = 1;
+  txtDefault[kHoleTypeBox].MaxLength = 1;
+  txtDefault[kStationIntervalBox].ToolTipText =
       "Enter the distance between entries of the crown survey. (e.g. 100ft between survey "
       "readings)";
-  txtDefault[1].ToolTipText = "Use the plus or minus key to change hole sizes";
+  txtDefault[kHoleSizeBox].ToolTipText = "Use the plus or minus key to change hole sizes";
   // The hole size is stepped with + and -, never typed.
-  txtDefault[1].Locked = true;
-  txtDefault[2].ToolTipText = "Usually 0.65 for layflat pipe.";
-  txtDefault[4].ToolTipText = "Enter the maximum difference you want in crown elevations.";
-  txtDefault[10].ToolTipText = "This will be diplayed as Target Head when program is started.";
+  txtDefault[kHoleSizeBox].Locked = true;
+  txtDefault[kOrificeBox].ToolTipText = "Usually 0.65 for layflat pipe.";
+  txtDefault[kCrownDifferenceBox].ToolTipText =
+      "Enter the maximum difference you want in crown elevations.";
+  txtDefault[kTargetHeadBox].ToolTipText =
+      "This will be diplayed as Target Head when program is started.";
   Init(farmeExit, "&Exit", kDefaultsExitPlace);
 
   Init(mnuFile, "&File");

@@ -6,7 +6,9 @@
 #include <array>
 #include <string>
 
+#include "engine/DesignInput.h"
 #include "engine/DesignState.h"
+#include "engine/InputFields.h"
 #include "form/Controls.h"
 #include "form/Grid.h"
 #include "platform/Platform.h"
@@ -20,10 +22,9 @@ inline constexpr const char* kFailedRunCaption = "RIDARAZ   RERIVOZOV  Input Scr
 
 inline constexpr int kVersionMajor = 1, kVersionMinor = 1, kVersionRevision = 1;
 
-// Survey grid shape: row 0 titles, rows 1..319 data.
-inline constexpr int kSurveyGridRows = 320;
-inline constexpr int kSurveyGridCols = 8;
-inline constexpr int kLastSurveyRow = kSurveyGridRows - 1;
+// Survey grid shape: row 0 titles, rows 1..319 data (kLastSurveyRow).
+inline constexpr int kSurveyGridRows = kLastSurveyRow + 1;
+inline constexpr int kSurveyGridCols = kSurveyColumnCount;
 // Results grid shape: row 0 titles, rows 1..5283 results, 12 columns.
 inline constexpr int kResultsGridRows = 5284;
 inline constexpr int kResultsGridCols = 12;
@@ -58,7 +59,7 @@ class frmMain {
   WindowProps Window;
 
   // Information fields and their labels.
-  std::array<TextBox, 6> txtInfo;
+  std::array<TextBox, kInfoFieldCount> txtInfo;
   Label lblName, lblDate, lblGPM, lblHead, lblLocation, lblRodOrElev;
 
   // Input screen and results view.
@@ -71,8 +72,8 @@ class frmMain {
 
   // Defaults panel.
   Frame Frame1;
-  std::array<TextBox, 13> txtDefault;
-  std::array<Label, 13> lblDefault;
+  std::array<TextBox, kDefaultBoxCount> txtDefault;
+  std::array<Label, kDefaultBoxCount> lblDefault;
   CommandButton farmeExit;
 
   // Menus.
@@ -101,7 +102,7 @@ MsgResult MsgBox(frmMain& f, const std::string& text, MsgButtons buttons = MsgBu
 
 // The reading mode field holds "E" for elevations; anything else is rod readings.
 inline bool ElevationMode(const frmMain& f) {
-  return f.txtInfo[5].Text() == "E";
+  return f.txtInfo[kReadingModeField].Text() == "E";
 }
 
 }  // namespace rz

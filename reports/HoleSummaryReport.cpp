@@ -132,10 +132,10 @@ class HoleSummaryPrinter {
     PrintCentred(printer_, 0.8, DesignTitle(ds_));
     printer_.SetFontSize(kTextSize);
     PrintAt(printer_, 0.5, 1.0, "Saved as " + ds_.FilePath);
-    PrintAt(printer_, 0.5, 1.2, "Name: " + f_.txtInfo[0].Text());
-    PrintAt(printer_, 3.5, 1.2, "Date: " + f_.txtInfo[1].Text());
-    PrintAt(printer_, 0.5, 1.4, "GPM: " + f_.txtInfo[2].Text());
-    PrintAt(printer_, 3.5, 1.4, "Location: " + f_.txtInfo[4].Text());
+    PrintAt(printer_, 0.5, 1.2, "Name: " + f_.txtInfo[kNameField].Text());
+    PrintAt(printer_, 3.5, 1.2, "Date: " + f_.txtInfo[kDateField].Text());
+    PrintAt(printer_, 0.5, 1.4, "GPM: " + f_.txtInfo[kGpmField].Text());
+    PrintAt(printer_, 3.5, 1.4, "Location: " + f_.txtInfo[kLocationField].Text());
     PrintAt(printer_, 0.5, 1.6,
             "Distribution Uniformity: " + FormatPattern(ds_.DistUniformity, "###.#"));
     PrintAt(printer_, 3.5, 1.6, "Acres: " + FormatPattern(ds_.TotalAcres, "####.#"));

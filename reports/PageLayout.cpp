@@ -76,7 +76,7 @@ constexpr const char* kKindTitles[] = {"Planned Design", "Constant Slope Design"
                                        "Existing Slope Design"};
 
 void PrintHeadings(frmMain& f, Printer& printer, double bandTop) {
-  const bool rodReadings = f.txtInfo[5].Text() == "R";
+  const bool rodReadings = f.txtInfo[kReadingModeField].Text() == "R";
   for (int col = 0; col < ReportBody::kCells; ++col) {
     Heading upper = kColumnHeadings[col].upper;
     if (col == kElevationColumn && rodReadings) upper = kRodReadingHeading;
@@ -95,11 +95,11 @@ std::string ReadingModeLine(const std::string& mode) {
 void PrintInformationBlock(frmMain& f, Printer& printer) {
   const DesignState& ds = f.ds;
   constexpr double kLeft = 0.5, kRight = 4.0;
-  PrintAt(printer, kRight, 1.4, "Date:" + f.txtInfo[1].Text());
-  PrintAt(printer, kLeft, 1.6, "GPM: " + f.txtInfo[2].Text());
-  PrintAt(printer, kRight, 1.6, ReadingModeLine(f.txtInfo[5].Text()));
-  PrintAt(printer, kLeft, 1.8, "Target Head: " + f.txtInfo[3].Text());
-  PrintAt(printer, kRight, 1.8, "Location: " + f.txtInfo[4].Text());
+  PrintAt(printer, kRight, 1.4, "Date:" + f.txtInfo[kDateField].Text());
+  PrintAt(printer, kLeft, 1.6, "GPM: " + f.txtInfo[kGpmField].Text());
+  PrintAt(printer, kRight, 1.6, ReadingModeLine(f.txtInfo[kReadingModeField].Text()));
+  PrintAt(printer, kLeft, 1.8, "Target Head: " + f.txtInfo[kTargetHeadField].Text());
+  PrintAt(printer, kRight, 1.8, "Location: " + f.txtInfo[kLocationField].Text());
   PrintAt(printer, kLeft, 2.0, "Maximum Head: " + FormatPattern(ds.MaxHead, "##.00"));
   PrintAt(printer, kRight, 2.0,
           "Maximum Head Station: " + std::string(" ") + PlainIntegerText(ds.MaxHeadStation));
@@ -160,7 +160,7 @@ void PrintPageHeader(frmMain& f, Printer& printer, double bandTop) {
   PrintCentred(printer, 0.8, DesignTitle(f.ds));
   printer.SetFontSize(kTextSize);
   PrintAt(printer, 0.5, 1.1, "Saved as " + f.ds.FilePath);
-  PrintAt(printer, 0.5, 1.4, "Name: " + f.txtInfo[0].Text());
+  PrintAt(printer, 0.5, 1.4, "Name: " + f.txtInfo[kNameField].Text());
 
   printer.SetDrawWidth(kHeavyRule);
   printer.Line(kRuleLeft, bandTop, kRuleRight, bandTop);

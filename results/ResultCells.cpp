@@ -67,10 +67,10 @@ std::string HoleSizeText(const frmMain& f, int point, std::string_view circularP
 
   // Rigid pipe: the gate opening that passes the hole's area. A gate dimension
   // of 0 (an empty defaults box) gives no opening rather than a division by 0.
-  double gateDimension = LeadingNumber(f.txtDefault[12].Text());
+  double gateDimension = LeadingNumber(f.txtDefault[kGateSizeBox].Text());
   if (gateDimension == 0.0) return "";
   double area = ds.HoleArea[point] * kSquareInchesPerSquareFoot;
-  if (f.txtDefault[11].Text() == kRectangularGate) {
+  if (f.txtDefault[kHoleTypeBox].Text() == kRectangularGate) {
     return FormatPattern(Divide(area, gateDimension), kRectangularOpeningPattern);
   }
   return FormatPattern(GateMove(area, gateDimension), circularPattern);
@@ -95,7 +95,7 @@ void WritePointCells(frmMain& f, int row, int point, std::string_view headPatter
 }
 
 double SurveyStation(const frmMain& f, int row) {
-  return LeadingNumber(f.Grid1.TextMatrix(row, 0));
+  return LeadingNumber(f.Grid1.TextMatrix(row, kStationCol));
 }
 
 void ClearResultsText(Grid& grid) {

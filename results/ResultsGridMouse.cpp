@@ -66,7 +66,7 @@ void ShowHoleEquivalent(frmMain& f, int button) {
     if (LeadingNumber(FormatPattern(ds.PointStation[i], "####0")) < s) continue;
     std::optional<int> k = HoleIndexOfInches(ds, ShownHoleInches(ds, i));
     if (!k) return;
-    const char* gate = f.txtDefault[11].Text() == "C"
+    const char* gate = f.txtDefault[kHoleTypeBox].Text() == "C"
                            ? " Gate opening of a Circular hole is equal to "
                            : " Gate opening of a Rectangular hole is equal to ";
     f.frameHoleEquiv.Visible = true;

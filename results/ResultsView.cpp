@@ -49,7 +49,8 @@ void ShowCrownDifferential(frmMain& f) {
   value.Visible = true;
   float differential = ToSingle(ds.CrownElev[1] - ds.CrownElev[ds.PointCount]);
   value.Caption = FormatPattern(differential, "##.00 ft.");
-  if (differential > LeadingNumber(f.txtDefault[4].Text())) value.BackColor = kYellow;
+  if (differential > LeadingNumber(f.txtDefault[kCrownDifferenceBox].Text()))
+    value.BackColor = kYellow;
 }
 
 void FillPanelValues(frmMain& f) {
@@ -85,7 +86,7 @@ void DisplayDesign(frmMain& f) {
   }
 
   // Green only when the target head lies strictly above every computed head.
-  float targetHead = ToSingle(LeadingNumber(f.txtInfo[3].Text()));
+  float targetHead = ToSingle(LeadingNumber(f.txtInfo[kTargetHeadField].Text()));
   f.frmDisplayLbl[kHighestHead].BackColor = targetHead > ds.MaxHead ? kGreen : kYellow;
   f.frmDisplayLbl[kLowestHead].BackColor = ds.MinHead < kLowHeadWarning ? kYellow : kGreen;
   FillPanelValues(f);

@@ -18,7 +18,8 @@ void WriteFirstRow(frmMain& f) {
   Grid& g = f.Grid2;
   constexpr int kRow = 1, kPoint = 1;
   bool flows = ds.HoleFlow[kPoint] > 0;
-  if (LeadingNumber(f.Grid1.TextMatrix(1, 5)) > 0) g.SetTextMatrix(kRow, kColHoleNumber, "1");
+  if (LeadingNumber(f.Grid1.TextMatrix(1, kHoleSizeCol)) > 0)
+    g.SetTextMatrix(kRow, kColHoleNumber, "1");
   double station = ds.HoleDia[kPoint] > 0 ? ds.PointStation[kPoint] : SurveyStation(f, 1);
   g.SetTextMatrix(kRow, kColStation, FormatPattern(station, "####0"));
   g.SetTextMatrix(kRow, kColElevation, FormatPattern(ShownElevation(ds, kPoint), "####.00"));
@@ -89,7 +90,7 @@ void WriteLastRow(frmMain& f, int row, int n, int K, float accumulated) {
   Grid& g = f.Grid2;
   bool hasHole = ds.HoleDia[n] > 0;
   bool flows = ds.HoleFlow[n] > 0;
-  if (f.Grid1.TextMatrix(K, 5) > "0") {
+  if (f.Grid1.TextMatrix(K, kHoleSizeCol) > "0") {
     g.SetTextMatrix(row, kColHoleNumber, PlainIntegerText(ds.FurrowCount));
   }
   if (!hasHole) g.SetTextMatrix(row, kColHoleNumber, "");

@@ -6,15 +6,14 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/Focus.h"
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
 #include "files/Cp1252.h"
-#include "files/DesignFile.h"
 #include "files/FileError.h"
 #include "files/FileIO.h"
 #include "files/ItemReader.h"
 #include "files/ItemWriter.h"
+#include "form/Focus.h"
 #include "form/Keys.h"
 #include "form/TextEditing.h"
 #include "form/frmMain.h"
@@ -22,16 +21,10 @@
 
 namespace rz {
 
-namespace {
-
-constexpr int kOrificeBox = 2, kHazenBox = 3, kModeBox = 9, kHoleTypeBox = 11;
-
-}  // namespace
-
 void txtDefault_Change(frmMain& f, int index) {
   f.ds.OrificeCoef = ToSingle(LeadingNumber(f.txtDefault[kOrificeBox].Text()));
   f.ds.HazenC = ToSingle(LeadingNumber(f.txtDefault[kHazenBox].Text()));
-  if (index == kModeBox || index == kHoleTypeBox) {
+  if (index == kReadingModeBox || index == kHoleTypeBox) {
     std::string text = f.txtDefault[index].Text();
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -45,9 +38,8 @@ namespace rz {
 
 namespace {
 
-constexpr int kDefaultBoxes = 13;
-constexpr int kFirstNumberBox = 2, kLastNumberBox = 6;  // read back formatted "0.00"
-constexpr int kStationBox = 0, kTargetHeadBox = 10;
+// Boxes read back formatted "0.00".
+constexpr int kFirstNumberBox = kOrificeBox, kLastNumberBox = kFurrowSpacingBox;
 constexpr const char* kDefaultsFileName = "Default.VEL";
 
 std::string InFolder(const std::string& folder, const std::string& name) {
@@ -83,7 +75,7 @@ void WriteBoxText(ItemWriter& out, const std::string& text) {
 
 std::string DefaultsFileBytes(frmMain& f) {
   ItemWriter out;
-  for (int box = 0; box < kDefaultBoxes; ++box) {
+  for (int box = 0; box < kDefaultBoxCount; ++box) {
     WriteBoxText(out, f.txtDefault[box].Text());
     out.EndLine();
   }
@@ -108,7 +100,7 @@ void Default_Values(frmMain& f) {
   std::optional<ItemReader> in;
   Quietly([&] { in.emplace(Cp1252ToUtf8(ReadFileBytes(DefaultsFilePath(f)))); });
   if (in) {
-    for (int box = 0; box < kDefaultBoxes; ++box) {
+    for (int box = 0; box < kDefaultBoxCount; ++box) {
       Quietly([&] {
         std::string text = in->ReadText();
         if (box >= kFirstNumberBox && box <= kLastNumberBox) {
@@ -123,18 +115,18 @@ void Default_Values(frmMain& f) {
       if (IsHoleIndexValue(index)) f.ds.DefaultHoleIndex = index;
     });
   }
-  Quietly([&] { f.txtInfo[3].SetText(f.txtDefault[kTargetHeadBox].Text()); });
-  Quietly([&] { f.txtInfo[5].SetText(f.txtDefault[kModeBox].Text()); });
+  Quietly([&] { f.txtInfo[kTargetHeadField].SetText(f.txtDefault[kTargetHeadBox].Text()); });
+  Quietly([&] { f.txtInfo[kReadingModeField].SetText(f.txtDefault[kReadingModeBox].Text()); });
   Quietly([&] { f.ds.OrificeCoef = ToSingle(LeadingNumber(f.txtDefault[kOrificeBox].Text())); });
   Quietly([&] { f.ds.HazenC = ToSingle(LeadingNumber(f.txtDefault[kHazenBox].Text())); });
 }
 
 void CopyDefaultsToFirstSurveyRow(frmMain& f) {
-  f.Grid1.SetTextMatrix(1, 5, f.txtDefault[1].Text());
-  f.Grid1.SetTextMatrix(1, 4, f.txtDefault[5].Text());
-  f.Grid1.SetTextMatrix(1, 3, f.txtDefault[6].Text());
-  f.Grid1.SetTextMatrix(1, 6, f.txtDefault[7].Text());
-  f.Grid1.SetTextMatrix(1, 7, f.txtDefault[8].Text());
+  f.Grid1.SetTextMatrix(1, kHoleSizeCol, f.txtDefault[kHoleSizeBox].Text());
+  f.Grid1.SetTextMatrix(1, kPipeDiaCol, f.txtDefault[kPipeDiaBox].Text());
+  f.Grid1.SetTextMatrix(1, kHoleSpacingCol, f.txtDefault[kFurrowSpacingBox].Text());
+  f.Grid1.SetTextMatrix(1, kHolesCol, f.txtDefault[kHolesBox].Text());
+  f.Grid1.SetTextMatrix(1, kMilCol, f.txtDefault[kMilBox].Text());
 }
 
 void mnuDefaults_Click(frmMain& f) {
@@ -186,7 +178,7 @@ void farmeExit_Click(frmMain& f) {
   }
   f.ds.OrificeCoef = ToSingle(LeadingNumber(f.txtDefault[kOrificeBox].Text()));
   f.ds.HazenC = ToSingle(LeadingNumber(f.txtDefault[kHazenBox].Text()));
-  f.ds.StationInterval = ToInt16(LeadingNumber(f.txtDefault[kStationBox].Text()));
+  f.ds.StationInterval = ToInt16(LeadingNumber(f.txtDefault[kStationIntervalBox].Text()));
 }
 
 int HoleIndexOf(const DynamicValue& index) {
@@ -204,10 +196,8 @@ void RestoreViewAfterDefaults(frmMain& f) {
 
 namespace {
 
-constexpr int kHoleSizeBox = 1;
-
 FocusTarget Box(int index) {
-  return FocusTarget{FocusTarget::Kind::TxtDefault, (index + kDefaultBoxes) % kDefaultBoxes};
+  return FocusTarget{FocusTarget::Kind::TxtDefault, (index + kDefaultBoxCount) % kDefaultBoxCount};
 }
 
 // A one-character box keeps only the letters it allows; anything else becomes
@@ -226,7 +216,7 @@ void txtDefault_KeyPress(frmMain& f, int index, int& keyAscii) {
   if (keyAscii == kKeyEnter) {
     SetFocus(f, Box(index + 1));
     keyAscii = 0;
-    box = (index + 1) % kDefaultBoxes;
+    box = (index + 1) % kDefaultBoxCount;
   }
   if (box != kHoleSizeBox) return;
   // The hole-size box is stepped with + and -, never typed into.
@@ -248,7 +238,7 @@ void txtDefault_GotFocus(frmMain& f, int index) {
 }
 
 void txtDefault_LostFocus(frmMain& f, int index) {
-  if (index == kModeBox) KeepLetter(f, kModeBox, "RE", "E");
+  if (index == kReadingModeBox) KeepLetter(f, kReadingModeBox, "RE", "E");
   if (index == kHoleTypeBox) KeepLetter(f, kHoleTypeBox, "RC", "R");
 }
 

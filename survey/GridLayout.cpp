@@ -67,7 +67,7 @@ void Titles(Grid& grid, const Column* columns, int count) {
 
 void GridSet(frmMain& f) {
   DesignState& ds = f.ds;
-  f.Grid1.SetTextMatrix(1, 0, "0");
+  f.Grid1.SetTextMatrix(1, kStationCol, "0");
   f.cmdDesignToggle.Placement = kDesignTogglePlace;
   f.cmdReCalc.Placement = kReCalcPlace;
 
@@ -75,12 +75,13 @@ void GridSet(frmMain& f) {
   Shape(survey, kSurveyGridPlace, kSurveyGridRows, kSurveyGridCols);
   Titles(survey, kSurveyColumns, kSurveyGridCols);
   // The survey grid tests the mode for "R", the results grid for "E".
-  survey.SetTextMatrix(0, 1,
-                       f.txtInfo[5].Text() == "R" ? "Rod Reading (feet)" : "Elevations (feet)");
+  survey.SetTextMatrix(
+      0, kElevationCol,
+      f.txtInfo[kReadingModeField].Text() == "R" ? "Rod Reading (feet)" : "Elevations (feet)");
 
   survey.MoveTo(1, 5);
   if (survey.Text().empty() && ds.DesignType == kNoDesign) {
-    survey.SetTextMatrix(1, 5, f.txtDefault[1].Text());
+    survey.SetTextMatrix(1, kHoleSizeCol, f.txtDefault[kHoleSizeBox].Text());
   }
   survey.MoveTo(1, 0);
 
@@ -90,9 +91,10 @@ void GridSet(frmMain& f) {
   for (int c = 0; c <= 10; ++c)
     results.SetColAlignment(c, kAlignCenter);
   Titles(results, kResultsColumns, kResultsGridCols);
-  const char* holeTitle = ds.PipeType == "L"               ? "Hole Dia. (Inches)"
-                          : f.txtDefault[11].Text() == "C" ? "Circular Gate Opening (Inches)"
-                                                           : "Rectangle Gate Opening (Inches)";
+  const char* holeTitle = ds.PipeType == "L" ? "Hole Dia. (Inches)"
+                          : f.txtDefault[kHoleTypeBox].Text() == "C"
+                              ? "Circular Gate Opening (Inches)"
+                              : "Rectangle Gate Opening (Inches)";
   results.SetTextMatrix(0, 1, holeTitle);
   results.SetTextMatrix(0, 7, ElevationMode(f) ? "Elevation (feet)" : "Rod Reading (feet)");
   results.MoveTo(1, 0);

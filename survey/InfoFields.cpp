@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/DesignCommands.h"
-#include "app/Focus.h"
 #include "engine/Numbers.h"
+#include "form/Focus.h"
 #include "form/Keys.h"
 #include "form/TextEditing.h"
 #include "form/frmMain.h"
@@ -16,7 +15,7 @@ namespace rz {
 namespace {
 
 constexpr int kInfoMaxLengths[5] = {60, 12, 10, 10, 60};
-constexpr int kGpmField = 2, kTargetHeadField = 3, kLastTextField = 4, kModeField = 5;
+constexpr int kLastTextField = kLocationField;
 constexpr int kLargestGpm = 32767, kSmallestGpm = -32768;
 
 std::string UpperCase(std::string text) {
@@ -57,19 +56,20 @@ void txtInfo_Change(frmMain& f, int index) {
     f.ds.TargetGpm = ToInt16(gpm);
     f.AcceptedGpmText = f.txtInfo[kGpmField].Text();
   }
-  if (index == 5) f.txtInfo[5].SetText(UpperCase(f.txtInfo[5].Text()));
+  if (index == kReadingModeField)
+    f.txtInfo[kReadingModeField].SetText(UpperCase(f.txtInfo[kReadingModeField].Text()));
 
-  const std::string& mode = f.txtInfo[5].Text();
+  const std::string& mode = f.txtInfo[kReadingModeField].Text();
   const char* title = mode == "R"   ? "Rod Reading (feet)"
                       : mode == "E" ? "Elevation (feet)"
                                     : nullptr;
   if (title) {
-    f.Grid1.SetTextMatrix(0, 1, title);
+    f.Grid1.SetTextMatrix(0, kElevationCol, title);
     f.Grid2.SetTextMatrix(0, 7, title);
   }
 
-  if (index == 5) {
-    f.txtInfo[5].MaxLength = 1;
+  if (index == kReadingModeField) {
+    f.txtInfo[kReadingModeField].MaxLength = 1;
     return;
   }
   for (int i = 0; i < 5; ++i)
@@ -78,13 +78,8 @@ void txtInfo_Change(frmMain& f, int index) {
 
 namespace {
 
-FocusTarget InfoField(int index) {
+FocusTarget FieldFocus(int index) {
   return FocusTarget{FocusTarget::Kind::TxtInfo, index};
-}
-
-// The three fields a design run reads.
-bool IsDesignInput(int index) {
-  return index == kGpmField || index == kTargetHeadField || index == kModeField;
 }
 
 }  // namespace
@@ -93,19 +88,20 @@ void txtInfo_KeyPress(frmMain& f, int index, int& keyAscii) {
   int field = index;
   bool enterInMode = false;
   if (keyAscii == kKeyEnter && index <= kLastTextField) {
-    SetFocus(f, InfoField(index + 1));
+    SetFocus(f, FieldFocus(index + 1));
     keyAscii = 0;
     field = index + 1;
-  } else if (keyAscii == kKeyEnter && index == kModeField) {
+  } else if (keyAscii == kKeyEnter && index == kReadingModeField) {
     enterInMode = true;
   }
-  if (field == kModeField) f.txtInfo[kModeField].SetText(UpperCase(f.txtInfo[kModeField].Text()));
+  if (field == kReadingModeField)
+    f.txtInfo[kReadingModeField].SetText(UpperCase(f.txtInfo[kReadingModeField].Text()));
 
   // The short titles; a key that then changes a field writes the long ones.
-  const std::string& mode = f.txtInfo[kModeField].Text();
+  const std::string& mode = f.txtInfo[kReadingModeField].Text();
   const char* title = mode == "R" ? "Rod Readings" : mode == "E" ? "Elevations" : nullptr;
   if (title) {
-    f.Grid1.SetTextMatrix(0, 1, title);
+    f.Grid1.SetTextMatrix(0, kElevationCol, title);
     f.Grid2.SetTextMatrix(0, 7, title);
   }
 
@@ -122,10 +118,10 @@ void txtInfo_KeyPress(frmMain& f, int index, int& keyAscii) {
 
 void txtInfo_KeyDown(frmMain& f, int index, int& keyCode, int) {
   if (keyCode == kKeyDown && index <= kLastTextField) {
-    SetFocus(f, InfoField(index + 1));
+    SetFocus(f, FieldFocus(index + 1));
   } else if (keyCode == kKeyUp && index >= 1) {
-    SetFocus(f, InfoField(index - 1));
-  } else if (keyCode == kKeyDown && index == kModeField) {
+    SetFocus(f, FieldFocus(index - 1));
+  } else if (keyCode == kKeyDown && index == kReadingModeField) {
     f.Grid1.MoveTo(1, 0);
   }
 }
@@ -138,10 +134,6 @@ void txtInfo_GotFocus(frmMain& f, int index) {
     f.Frame1.Visible = false;
     RestoreViewAfterDefaults(f);
   }
-}
-
-void txtInfo_LostFocus(frmMain& f, int index) {
-  if (IsDesignInput(index) && f.Grid2.Visible) cmdReCalc_Click(f);
 }
 
 }  // namespace rz

@@ -16,6 +16,7 @@ void txtInfo_Change(frmMain& f, int index);
 void txtInfo_KeyPress(frmMain& f, int index, int& keyAscii);
 void txtInfo_KeyDown(frmMain& f, int index, int& keyCode, int shift);
 void txtInfo_GotFocus(frmMain& f, int index);
-void txtInfo_LostFocus(frmMain& f, int index);
+// txtInfo_LostFocus, which re-runs the design, is one of the design commands
+// (app/DesignCommands.h).
 
 }  // namespace rz

@@ -10,19 +10,12 @@ namespace rz {
 
 namespace {
 
-// Survey grid columns.
-constexpr int kStationCol = 0, kElevCol = 1, kFurrowLengthCol = 2, kSpacingCol = 3, kPipeDiaCol = 4,
-              kHoleCol = 5, kHolesCol = 6, kMilCol = 7;
-
-// The defaults panel boxes that seed row 1.
-constexpr int kDefaultHolesBox = 7, kDefaultMilBox = 8;
-
 // Columns copied down from the row above where a cell is empty, in this order.
-constexpr int kCarriedColumns[] = {kElevCol, kSpacingCol, kPipeDiaCol, kHolesCol, kMilCol};
+constexpr int kCarriedColumns[] = {kElevationCol, kHoleSpacingCol, kPipeDiaCol, kHolesCol, kMilCol};
 
 // Columns that must all be filled for a row without a station to be reported.
-constexpr int kStationCheckColumns[] = {kElevCol,    kFurrowLengthCol, kSpacingCol,
-                                        kPipeDiaCol, kHolesCol,        kMilCol};
+constexpr int kStationCheckColumns[] = {kElevationCol, kFurrowLengthCol, kHoleSpacingCol,
+                                        kPipeDiaCol,   kHolesCol,        kMilCol};
 
 const char* const kElevationPattern = "0.00";
 const char* const kLastFurrowLengthPattern = "#####";
@@ -52,7 +45,7 @@ class SurveyCompletion {
   const std::string& Cell(int row, int col) const { return grid_.TextMatrix(row, col); }
   bool Empty(int row, int col) const { return Cell(row, col).empty(); }
   double Reads(int row, int col) const { return LeadingNumber(Cell(row, col)); }
-  bool HasHole(int row) const { return Reads(row, kHoleCol) > 0; }
+  bool HasHole(int row) const { return Reads(row, kHoleSizeCol) > 0; }
   void Write(int row, int col, const std::string& text) { grid_.SetTextMatrix(row, col, text); }
 
   // A cell text formatted through a pattern when it converts as a whole to a
@@ -63,8 +56,8 @@ class SurveyCompletion {
   }
 
   void FillRowOneDefaults() {
-    if (Empty(1, kHolesCol)) Write(1, kHolesCol, f_.txtDefault[kDefaultHolesBox].Text());
-    if (Empty(1, kMilCol)) Write(1, kMilCol, f_.txtDefault[kDefaultMilBox].Text());
+    if (Empty(1, kHolesCol)) Write(1, kHolesCol, f_.txtDefault[kHolesBox].Text());
+    if (Empty(1, kMilCol)) Write(1, kMilCol, f_.txtDefault[kMilBox].Text());
   }
 
   // A row with everything but its station is a station the user forgot.
@@ -108,10 +101,10 @@ class SurveyCompletion {
 
   // The last row takes the elevation of the nearest row above that has one.
   void CompleteLastElevation() {
-    if (Empty(1, kElevCol)) return;
+    if (Empty(1, kElevationCol)) return;
     for (int row = rows_; row >= 2; --row) {
-      if (Empty(row, kElevCol)) continue;
-      Write(rows_, kElevCol, FormatText(Cell(row, kElevCol), kElevationPattern));
+      if (Empty(row, kElevationCol)) continue;
+      Write(rows_, kElevationCol, FormatText(Cell(row, kElevationCol), kElevationPattern));
       return;
     }
   }
@@ -139,18 +132,18 @@ class SurveyCompletion {
   // Straight lines between rows with an elevation; each filled cell becomes the
   // current cell, so the reformatting on leaving it applies.
   void InterpolateElevations() {
-    if (Reads(1, kElevCol) <= 0) return;
+    if (Reads(1, kElevationCol) <= 0) return;
     int anchor = 1;
     for (int b = 2; b <= rows_; ++b) {
-      if (Reads(b, kElevCol) <= 0) continue;
-      double slope = Divide(Reads(b, kElevCol) - Reads(anchor, kElevCol),
+      if (Reads(b, kElevationCol) <= 0) continue;
+      double slope = Divide(Reads(b, kElevationCol) - Reads(anchor, kElevationCol),
                             Reads(b, kStationCol) - Reads(anchor, kStationCol));
       for (int i = anchor; i <= b; ++i) {
-        if (!Empty(i, kElevCol)) continue;
-        double value = Finite(Reads(i - 1, kElevCol) +
+        if (!Empty(i, kElevationCol)) continue;
+        double value = Finite(Reads(i - 1, kElevationCol) +
                               slope * (Reads(i, kStationCol) - Reads(i - 1, kStationCol)));
-        grid_.MoveTo(i, kElevCol);
-        Write(i, kElevCol, FormatPattern(value, kElevationPattern));
+        grid_.MoveTo(i, kElevationCol);
+        Write(i, kElevationCol, FormatPattern(value, kElevationPattern));
       }
       anchor = b;
     }
@@ -176,7 +169,7 @@ class SurveyCompletion {
 
   void ClearRowOneWithoutFurrow() {
     if (Reads(1, kFurrowLengthCol) != 0) return;
-    Write(1, kSpacingCol, "");
+    Write(1, kHoleSpacingCol, "");
     Write(1, kHolesCol, "");
   }
 
@@ -191,7 +184,7 @@ class SurveyCompletion {
   void ClearRowsWithoutHole() {
     for (int row = 1; row <= rows_; ++row) {
       if (HasHole(row)) continue;
-      Write(row, kSpacingCol, "");
+      Write(row, kHoleSpacingCol, "");
       Write(row, kFurrowLengthCol, "");
       Write(row, kHolesCol, "");
     }

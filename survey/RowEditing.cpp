@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Focus.h"
+#include "form/Focus.h"
 #include "form/TextEditing.h"
 #include "form/frmMain.h"
 
@@ -14,9 +14,10 @@ namespace {
 // The text box holding the focus, or nothing when the focus is elsewhere.
 TextBox* FocusedTextBox(frmMain& f) {
   const FocusTarget focus = f.Window.Focus;
-  if (focus.kind == FocusTarget::Kind::TxtInfo && focus.index >= 0 && focus.index < 6)
+  if (focus.kind == FocusTarget::Kind::TxtInfo && focus.index >= 0 && focus.index < kInfoFieldCount)
     return &f.txtInfo[focus.index];
-  if (focus.kind == FocusTarget::Kind::TxtDefault && focus.index >= 0 && focus.index < 13)
+  if (focus.kind == FocusTarget::Kind::TxtDefault && focus.index >= 0 &&
+      focus.index < kDefaultBoxCount)
     return &f.txtDefault[focus.index];
   return nullptr;
 }

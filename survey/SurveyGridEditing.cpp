@@ -27,7 +27,7 @@ void Grid1_LeaveCell(frmMain& f) {
 
 namespace {
 
-constexpr int kStationCol = 0, kPipeDiaCol = 4, kHoleCol = 5, kLastCol = kSurveyGridCols - 1;
+constexpr int kLastCol = kSurveyGridCols - 1;
 // A station may be at most one mile along the pipe.
 constexpr double kFirstStationTooFar = 5281;
 constexpr const char* kStationTooFarText = "Station length can not be greater than 5280 feet.";
@@ -52,7 +52,7 @@ void StepRowHoleSize(frmMain& f, bool up) {
   Grid& grid = f.Grid1;
   DesignState& ds = f.ds;
   const int r = grid.Row();
-  auto cell = [&](int row) -> const std::string& { return grid.TextMatrix(row, kHoleCol); };
+  auto cell = [&](int row) -> const std::string& { return grid.TextMatrix(row, kHoleSizeCol); };
 
   // An empty row takes up the step from the nearest row above holding a size.
   if (cell(r).empty()) {
@@ -66,12 +66,12 @@ void StepRowHoleSize(frmMain& f, bool up) {
   // Fill from above; the title row counts as holding a size.
   auto filled = [&](int row) { return row == 0 || !cell(row).empty(); };
   if (cell(r).empty() && r > 1 && filled(r - 1)) {
-    grid.SetTextMatrix(r, kHoleCol, cell(r - 1));
+    grid.SetTextMatrix(r, kHoleSizeCol, cell(r - 1));
   } else if (!filled(r - 1)) {
     int above = r;
     while (above > 1 && cell(above).empty())
       --above;
-    grid.SetTextMatrix(r, kHoleCol, cell(above));
+    grid.SetTextMatrix(r, kHoleSizeCol, cell(above));
   }
 
   // Step from the size the row now holds, unless the remembered step has reached
@@ -85,7 +85,7 @@ void StepRowHoleSize(frmMain& f, bool up) {
   } else {
     ds.DefaultHoleIndex = double(up ? 0 : kLastHoleIndex);
   }
-  grid.SetTextMatrix(r, kHoleCol, ds.HoleSizeLabel[HoleIndexOf(ds.DefaultHoleIndex)]);
+  grid.SetTextMatrix(r, kHoleSizeCol, ds.HoleSizeLabel[HoleIndexOf(ds.DefaultHoleIndex)]);
 }
 
 // The text Enter puts into an empty cell below the first row: the cell above in
@@ -94,7 +94,7 @@ std::string FilledFromAbove(frmMain& f, int r, int c) {
   const std::string& above = f.Grid1.TextMatrix(r - 1, c);
   if (c == kStationCol) return ShortestText(LeadingNumber(above) + f.ds.StationInterval);
   const std::optional<double> value = WholeNumber(above);
-  if (c == kHoleCol || c == kLastCol || !value) return above;
+  if (c == kHoleSizeCol || c == kLastCol || !value) return above;
   // Pipe diameters are filled as whole inches ("7.5" above gives "8").
   if (c == kPipeDiaCol) return FormatPattern(*value, "#####");
   return FormatPattern(*value, "##.00");

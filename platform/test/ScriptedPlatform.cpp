@@ -13,6 +13,7 @@ MsgResult ScriptedPlatform::MessageBox(const std::string& text, MsgButtons butto
     }
   }
   messages.push_back({title, text, buttons, answer});
+  if (onMessage) onMessage();
   return answer;
 }
 

@@ -49,6 +49,8 @@ class ScriptedPlatform : public Platform {
   MsgResult defaultAnswer = MsgResult::No;
   // Every message box shown, in order.
   std::vector<Message> messages;
+  // Run while each message box shows, to see the window as the user sees it.
+  std::function<void()> onMessage;
   int beeps = 0;
 
   // Times DoEvents has been called, and a hook run at each call with the count.

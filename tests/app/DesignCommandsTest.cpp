@@ -46,7 +46,7 @@ TEST(DesignCommands, AnEmptyGpmFieldStopsEveryKindAtTheSurveyGrid) {
     EXPECT_TRUE(w.f.cmdInterpolate.Visible.get());
     EXPECT_EQ(w.f.Window.Pointer.get(), MousePointer::Default);
     EXPECT_EQ(w.f.frmDisplayLbl[15].Caption.get(), "");
-    EXPECT_EQ(w.ds.NeedsInterpolate, -1);
+    EXPECT_TRUE(w.ds.NeedsInterpolate);
     EXPECT_FALSE(w.f.RunInProgress);
   }
 }
@@ -85,7 +85,7 @@ TEST(DesignCommands, InformationAndSurveyReturnsToTheInputScreen) {
   w.f.mnuWindowInfo.Enabled = true;
   w.f.mnuDesignDualSlope.Checked = true;
   w.ds.DesignType = kDualSlope;
-  w.ds.SpacingAccepted = 1;
+  w.ds.SpacingAccepted = true;
   w.ds.TotalAcres = 12.5f;
   w.f.lblAcresTotal.Caption = "Total Acres = 12.5";
 
@@ -102,7 +102,7 @@ TEST(DesignCommands, InformationAndSurveyReturnsToTheInputScreen) {
   for (auto item : kDesignItems)
     EXPECT_FALSE((w.f.*item).Checked.get());
   EXPECT_EQ(w.ds.DesignType, kNoDesign);
-  EXPECT_EQ(w.ds.SpacingAccepted, 0);
+  EXPECT_FALSE(w.ds.SpacingAccepted);
   EXPECT_EQ(w.ds.TotalAcres, 0.0f);
   EXPECT_EQ(w.f.lblAcresTotal.Caption.get(), "");
 }

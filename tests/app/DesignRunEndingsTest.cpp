@@ -22,7 +22,7 @@ void SmallSurvey(test::TestWindow& w, const char* gpm = "300") {
 }
 
 bool ResultsShown(const test::TestWindow& w) {
-  return w.f.Grid2.Visible && w.ds.DesignOk == "True" && !w.ds.CancelRequested;
+  return w.f.Grid2.Visible && w.ds.DesignOk && !w.ds.CancelRequested;
 }
 
 // The survey grid is back and no results control is left on show.
@@ -51,7 +51,7 @@ TEST(DesignRunEndings, ASuccessfulRunShowsResultsWithTheNormalPointer) {
     EXPECT_EQ(w.f.Window.Pointer.get(), MousePointer::Default) << kind;
     EXPECT_FALSE(w.f.RunInProgress);
     EXPECT_TRUE(w.platform.messages.empty());
-    EXPECT_EQ(w.ds.NeedsInterpolate, 0);
+    EXPECT_FALSE(w.ds.NeedsInterpolate);
   }
 }
 
@@ -113,7 +113,7 @@ TEST(DesignRunEndings, ARunThatFailsInTheResultsViewTakesTheOldResultsAway) {
   mnuDesignField_Click(w.f);
   ASSERT_EQ(w.platform.messages.size(), 1u);
   EXPECT_EQ(w.platform.messages[0].title, "Problem Calculating");
-  EXPECT_EQ(w.ds.DesignOk, "False");
+  EXPECT_FALSE(w.ds.DesignOk);
   ExpectSurveyShownAgain(w);
 }
 
@@ -136,7 +136,7 @@ TEST(DesignRunEndings, FailuresNoStepTrapsEndTheRunWithARunTimeError) {
       RunDesignCommand(w.f, kind);
       ASSERT_EQ(w.platform.MessageTexts(), (Texts{c.message})) << c.text << " kind " << kind;
       EXPECT_EQ(w.platform.messages[0].title, "RIDARAZ");
-      EXPECT_EQ(w.ds.DesignOk, "False");
+      EXPECT_FALSE(w.ds.DesignOk);
       ExpectSurveyShownAgain(w);
     }
   }
@@ -149,7 +149,7 @@ TEST(DesignRunEndings, ALayoutWithoutWateredFurrowsIsRefused) {
   w.Info("300", "2");
   mnuDesignField_Click(w.f);
   EXPECT_EQ(w.platform.messages.size(), 1u);
-  EXPECT_EQ(w.ds.DesignOk, "False");
+  EXPECT_FALSE(w.ds.DesignOk);
   ExpectSurveyShownAgain(w);
 }
 

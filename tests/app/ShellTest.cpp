@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/DesignCommands.h"
-#include "app/Focus.h"
 #include "app/Startup.h"
 #include "fixtures/SmallDesign.h"
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestWindow.h"
+#include "form/Focus.h"
 
 namespace rz {
 namespace {

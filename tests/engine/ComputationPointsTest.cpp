@@ -12,8 +12,7 @@ namespace rz {
 namespace {
 
 using test::BuildPoints;
-using test::Survey;
-using test::TestWindow;
+using test::EngineDesign;
 
 std::vector<float> Stations(const DesignState& ds) {
   return {ds.PointStation.begin() + 1, ds.PointStation.begin() + 1 + ds.PointCount};
@@ -21,15 +20,15 @@ std::vector<float> Stations(const DesignState& ds) {
 
 // Dry at 0, watered 100..200 every 5 ft, dry again to 300; each row its own
 // pipe diameter and elevation.
-void WateredMiddle(TestWindow& w) {
-  Survey(w, {{"0", "10.00", "", "", "6", "", "", "10"},
-             {"100", "10.50", "600", "5", "8", "1", "1", "10"},
-             {"200", "11.00", "600", "5", "10", "1", "2", "12"},
-             {"300", "11.50", "", "", "12", "", "", "15"}});
+void WateredMiddle(EngineDesign& w) {
+  w.Survey({{"0", "10.00", "", "", "6", "", "", "10"},
+            {"100", "10.50", "600", "5", "8", "1", "1", "10"},
+            {"200", "11.00", "600", "5", "10", "1", "2", "12"},
+            {"300", "11.50", "", "", "12", "", "", "15"}});
 }
 
 TEST(ComputationPoints, WateredStretchGetsAPointAtEveryHole) {
-  TestWindow w;
+  EngineDesign w;
   WateredMiddle(w);
   BuildPoints(w);
   const DesignState& ds = w.ds;
@@ -54,7 +53,7 @@ TEST(ComputationPoints, WateredStretchGetsAPointAtEveryHole) {
 }
 
 TEST(ComputationPoints, EachPointTakesThePipeOfTheStretchEndingAtOrAfterIt) {
-  TestWindow w;
+  EngineDesign w;
   WateredMiddle(w);
   BuildPoints(w);
   const DesignState& ds = w.ds;
@@ -77,7 +76,7 @@ TEST(ComputationPoints, EachPointTakesThePipeOfTheStretchEndingAtOrAfterIt) {
 }
 
 TEST(ComputationPoints, ElevationsAreInterpolatedFootByFoot) {
-  TestWindow w;
+  EngineDesign w;
   WateredMiddle(w);
   BuildPoints(w);
   const DesignState& ds = w.ds;
@@ -95,10 +94,10 @@ TEST(ComputationPoints, ElevationsAreInterpolatedFootByFoot) {
 }
 
 TEST(ComputationPoints, PointStationIsRoundedHalfToEvenForStationFeet) {
-  TestWindow w;
-  Survey(w, {{"0", "0", "", "", "10", "", "", "10"},
-             {"100", "100", "400", "0.5", "10", "1", "1", "10"},
-             {"200", "200", "600", "0.5", "10", "1", "1", "10"}});
+  EngineDesign w;
+  w.Survey({{"0", "0", "", "", "10", "", "", "10"},
+            {"100", "100", "400", "0.5", "10", "1", "1", "10"},
+            {"200", "200", "600", "0.5", "10", "1", "1", "10"}});
   BuildPoints(w);
   const DesignState& ds = w.ds;
   ASSERT_EQ(ds.PointStation[3], 100.5f);
@@ -110,11 +109,11 @@ TEST(ComputationPoints, PointStationIsRoundedHalfToEvenForStationFeet) {
 }
 
 TEST(ComputationPoints, ThePipeNeverRunsBeyondItsLastStation) {
-  TestWindow w;
-  Survey(w, {{"0", "10", "", "", "10", "", "", "10"},
-             {"100", "10", "500", "30", "10", "1", "1", "10"},
-             {"200", "10", "500", "30", "10", "1", "1", "10"},
-             {"260", "10", "", "", "10", "", "", "10"}});
+  EngineDesign w;
+  w.Survey({{"0", "10", "", "", "10", "", "", "10"},
+            {"100", "10", "500", "30", "10", "1", "1", "10"},
+            {"200", "10", "500", "30", "10", "1", "1", "10"},
+            {"260", "10", "", "", "10", "", "", "10"}});
   BuildPoints(w);
   // 30 ft does not divide 100 ft: 190 falls short of 200 and 220 steps past
   // it; 280 would pass the last station and is dropped.
@@ -123,10 +122,10 @@ TEST(ComputationPoints, ThePipeNeverRunsBeyondItsLastStation) {
 }
 
 TEST(ComputationPoints, ZeroHoleSpacingFillsUpToThePointLimit) {
-  TestWindow w;
-  Survey(w, {{"0", "10", "", "", "10", "", "", "10"},
-             {"100", "10", "500", "0", "10", "1", "1", "10"},
-             {"200", "10", "500", "0", "10", "1", "1", "10"}});
+  EngineDesign w;
+  w.Survey({{"0", "10", "", "", "10", "", "", "10"},
+            {"100", "10", "500", "0", "10", "1", "1", "10"},
+            {"200", "10", "500", "0", "10", "1", "1", "10"}});
   BuildPoints(w);
   const DesignState& ds = w.ds;
   EXPECT_EQ(ds.PointCount, kMaxPoints);
@@ -141,20 +140,22 @@ TEST(ComputationPoints, FirstRowIsAWholeWateredFurrowOrNone) {
     std::vector<int> cleared;
   } cases[] = {{2, {3, 5, 6}}, {3, {2, 5, 6}}, {5, {2, 3, 6}}, {6, {2, 3, 5}}, {-1, {}}};
   for (const auto& c : cases) {
-    TestWindow w;
-    Survey(w, {{"0", "10", "500", "30", "10", "1", "2", "10"},
-               {"100", "10", "500", "30", "10", "1", "1", "10"}});
-    if (c.emptyCol >= 0) w.f.Grid1.SetTextMatrix(1, c.emptyCol, c.emptyCol == 3 ? "0" : "");
+    EngineDesign w;
+    w.Survey({{"0", "10", "500", "30", "10", "1", "2", "10"},
+              {"100", "10", "500", "30", "10", "1", "1", "10"}});
+    if (c.emptyCol >= 0) w.in.SetCell(1, c.emptyCol, c.emptyCol == 3 ? "0" : "");
     BuildPoints(w);
     const DesignState& ds = w.ds;
     for (int col : {2, 3, 5, 6}) {
       const bool cleared = std::find(c.cleared.begin(), c.cleared.end(), col) != c.cleared.end();
       if (cleared) {
-        EXPECT_EQ(w.f.Grid1.TextMatrix(1, col), "") << c.emptyCol << " col " << col;
+        EXPECT_EQ(w.in.Cell(1, col), "") << c.emptyCol << " col " << col;
       } else if (col != c.emptyCol) {
-        EXPECT_NE(w.f.Grid1.TextMatrix(1, col), "") << c.emptyCol << " col " << col;
+        EXPECT_NE(w.in.Cell(1, col), "") << c.emptyCol << " col " << col;
       }
     }
+    // The emptied cells are recorded for the window's survey grid.
+    EXPECT_EQ(w.in.emptiedCells.size(), c.cleared.size()) << c.emptyCol;
     const bool complete = c.emptyCol < 0;
     EXPECT_EQ(ds.HoleDiaInches[1], complete ? 1.0f : 0.0f) << c.emptyCol;
     EXPECT_EQ(ds.FurrowLength[1], complete ? 500 : 0) << c.emptyCol;
@@ -164,10 +165,10 @@ TEST(ComputationPoints, FirstRowIsAWholeWateredFurrowOrNone) {
 }
 
 TEST(ComputationPoints, UnknownHoleLabelCountsAFurrowWithoutHole) {
-  TestWindow w;
-  Survey(w, {{"0", "10", "", "", "10", "", "", "10"},
-             {"60", "10", "500", "30", "10", "2-1/8", "1", "10"},
-             {"120", "10", "500", "30", "10", "2-/8", "1", "10"}});
+  EngineDesign w;
+  w.Survey({{"0", "10", "", "", "10", "", "", "10"},
+            {"60", "10", "500", "30", "10", "2-1/8", "1", "10"},
+            {"120", "10", "500", "30", "10", "2-/8", "1", "10"}});
   BuildPoints(w);
   const DesignState& ds = w.ds;
   ASSERT_EQ(Stations(ds), (std::vector<float>{0, 60, 90, 120}));
@@ -181,14 +182,13 @@ TEST(ComputationPoints, UnknownHoleLabelCountsAFurrowWithoutHole) {
 }
 
 TEST(ComputationPoints, StationTextThatIsNotANumberIsATypeMismatch) {
-  TestWindow w;
-  Survey(w,
-         {{"0", "10", "", "", "10", "", "", "10"}, {"100 ft", "10", "", "", "10", "", "", "10"}});
-  CalCrownDist(w.f);
-  CalStations(w.f);
-  CalHoleStation(w.f);
+  EngineDesign w;
+  w.Survey({{"0", "10", "", "", "10", "", "", "10"}, {"100 ft", "10", "", "", "10", "", "", "10"}});
+  CalCrownDist(w.in, w.ds);
+  CalStations(w.ds);
+  CalHoleStation(w.in, w.ds);
   try {
-    CalCrownElev(w.f);
+    CalCrownElev(w.in, w.ds);
     FAIL() << "no failure";
   } catch (const ArithmeticFailure& failure) {
     EXPECT_EQ(failure.kind(), ArithmeticFailure::Kind::TypeMismatch);

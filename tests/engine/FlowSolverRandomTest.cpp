@@ -12,14 +12,15 @@
 #include "LayoutBuilding.h"
 #include "engine/FlowSolver.h"
 #include "engine/Numbers.h"
+#include "fixtures/RandomCases.h"
 #include "fixtures/RandomDraws.h"
 
 namespace rz {
 namespace {
 
 using test::BuildPoints;
+using test::EngineDesign;
 using test::RandomDraws;
-using test::TestWindow;
 
 // Draws the cells of completed surveys: stations strictly increasing from 0,
 // every row's columns filled as interpolation leaves them (furrow length,
@@ -30,7 +31,7 @@ class CompletedSurveys : public RandomDraws {
 
   // Writes a survey into the grid; wild surveys take odd values a user could
   // type (zeros, negatives, huge spacings, labels outside the series).
-  void Write(TestWindow& w, bool wild) {
+  void Write(EngineDesign& w, bool wild) {
     const int rows = wild ? Int(2, 40) : Int(2, 20);
     double station = 0, elevation = Real(90, 110);
     bool watered = Chance(0.3);
@@ -64,7 +65,7 @@ class CompletedSurveys : public RandomDraws {
                                     watered ? holes : "",
                                     Pick({"7", "10", "15"})};
       for (int c = 0; c < 8; ++c)
-        w.f.Grid1.SetTextMatrix(r, c, cells[c]);
+        w.in.SetCell(r, c, cells[c]);
       w.ds.SurveyRows = static_cast<int16_t>(r);
     }
   }
@@ -89,38 +90,41 @@ double HolesFlowAt(const DesignState& ds, double head) {
 enum class Ending { Converged, Cancelled, GaveUp, Failed };
 
 // Names the way the solve ended and checks that it is exactly that one.
-Ending Classify(const TestWindow& w, int k, bool cancelPressed, const std::string& context) {
+Ending Classify(const EngineDesign& w, SolveResult k, bool cancelPressed,
+                const std::string& context) {
   const DesignState& ds = w.ds;
-  const auto& messages = w.platform.messages;
-  if (k == kSolverGaveUp) {
+  const auto& messages = w.hooks.messages;
+  if (k.outcome == SolveOutcome::GaveUp) {
     EXPECT_EQ(messages.size(), 1u) << context;
     if (!messages.empty()) {
       EXPECT_TRUE(messages[0].title == "Problem Calculating" ||
                   messages[0].title == "Computer Selecter Hole Calculating Problem")
           << context;
     }
-    EXPECT_EQ(ds.DesignOk, "False") << context;
+    EXPECT_FALSE(ds.DesignOk) << context;
     EXPECT_TRUE(ds.CancelRequested) << context;
-    EXPECT_EQ(ds.FlowStatus, "") << context;
+    EXPECT_FALSE(ds.FlowStatus) << context;
     return Ending::GaveUp;
   }
-  if (k == kSolverFailed) {
+  if (k.outcome == SolveOutcome::ArithmeticFailure) {
     EXPECT_EQ(messages.size(), 1u) << context;
     if (!messages.empty()) {
       EXPECT_EQ(messages[0].text.rfind("There is a problem", 0), 0u) << context;
     }
-    EXPECT_EQ(ds.FlowStatus, "") << context;
-    EXPECT_EQ(ds.DesignOk, "True") << context;
+    EXPECT_FALSE(ds.FlowStatus) << context;
+    EXPECT_TRUE(ds.DesignOk) << context;
     return Ending::Failed;
   }
   EXPECT_TRUE(messages.empty()) << context;
-  EXPECT_EQ(ds.DesignOk, "True") << context;
+  EXPECT_TRUE(ds.DesignOk) << context;
   if (ds.CancelRequested) {
+    EXPECT_EQ(k.outcome, SolveOutcome::Cancelled) << context;
     EXPECT_TRUE(cancelPressed) << context;
-    EXPECT_EQ(ds.FlowStatus, "") << context;
+    EXPECT_FALSE(ds.FlowStatus) << context;
     return Ending::Cancelled;
   }
-  EXPECT_EQ(ds.FlowStatus, "Ok") << context;
+  EXPECT_EQ(k.outcome, SolveOutcome::Converged) << context;
+  EXPECT_TRUE(ds.FlowStatus) << context;
   return Ending::Converged;
 }
 
@@ -145,7 +149,7 @@ TEST(FlowSolverRandom, EveryLayoutEndsInOneOfTheFourWays) {
   const int cases = test::RandomCases(800);
   int endings[4] = {};
   for (int n = 0; n < cases; ++n) {
-    TestWindow w;
+    EngineDesign w;
     DesignState& ds = w.ds;
     const bool wild = gen.Chance(0.35);
     gen.Write(w, wild);
@@ -166,7 +170,7 @@ TEST(FlowSolverRandom, EveryLayoutEndsInOneOfTheFourWays) {
         wild ? gen.Pick<double>({0, 1, 500, 30000}) : HolesFlowAt(ds, head) * gen.Real(0.5, 1.5);
     w.Info(std::to_string(std::lround(std::min(gpm, 32000.0))), FormatPattern(head, "0.00"),
            gen.Pick<const char*>({"E", "R", "X"}));
-    ds.DesignType = gen.Pick<int16_t>({0, 1, 2, 3, 4, 5});
+    w.Kind(static_cast<DesignKind>(gen.Pick<int16_t>({0, 1, 2, 3, 4, 5})));
     for (int p = 0; p <= ds.PointCount; ++p) {
       ds.CrownElev[p] = ds.PointElev[p] + static_cast<float>(gen.Real(-0.5, 0.5));
       ds.SelectedHoleDia[p] = ds.HoleDiaInches[p] * static_cast<float>(gen.Real(0.5, 1.5));
@@ -175,28 +179,27 @@ TEST(FlowSolverRandom, EveryLayoutEndsInOneOfTheFourWays) {
     if (wild && gen.Chance(0.2)) ds.HazenC = gen.Pick<float>({0, 1, 150});
     if (wild && gen.Chance(0.2)) ds.OrificeCoef = gen.Pick<float>({0, 1, -0.5f});
 
-    ds.DesignOk = "True";
+    ds.DesignOk = true;
     try {
-      FlowRatio(w.f);
+      FlowRatio(w.ds, w.hooks);
     } catch (const ArithmeticFailure&) {
       ASSERT_TRUE(wild) << context;  // only furrow lengths summing to 0 fail here
       continue;
     }
     if (ds.FurrowCount == 0) {
-      ASSERT_EQ(w.platform.messages.size(), 1u) << context;
-      EXPECT_EQ(ds.DesignOk, "False") << context;
+      ASSERT_EQ(w.hooks.messages.size(), 1u) << context;
+      EXPECT_FALSE(ds.DesignOk) << context;
       continue;
     }
 
     const bool cancelPressed = gen.Chance(0.1);
     const int cancelAt = gen.Int(1, 3000);
     if (cancelPressed) {
-      w.platform.onDoEvents = [&](int count) {
+      w.hooks.onLetEventsRun = [&](int count) {
         if (count == cancelAt) ds.CancelRequested = true;
       };
     }
-    int k = -1;
-    FlowCalc(w.f, k);
+    const SolveResult k = FlowCalc(w.in, w.ds, w.hooks);
     const Ending ending = Classify(w, k, cancelPressed, context);
     if (ending == Ending::Converged) ExpectPhysics(ds, context);
     ++endings[static_cast<int>(ending)];

@@ -14,8 +14,7 @@ namespace {
 
 using test::BuildAndSolve;
 using test::BuildPoints;
-using test::Survey;
-using test::TestWindow;
+using test::EngineDesign;
 
 constexpr const char* kArithmeticFailureText =
     "There is a problem trying to calculate design with existing parameters. Check all of your "
@@ -28,29 +27,28 @@ double OneInchHoleFlow(double head) {
 }
 
 // A level pipe of 100 ft with one 1 in. hole at its end.
-void SingleFurrowAtEnd(TestWindow& w, const char* furrowLength = "500") {
-  Survey(w, {{"0", "10", "", "", "10", "", "", "10"},
-             {"100", "10", furrowLength, "30", "10", "1", "1", "10"}});
+void SingleFurrowAtEnd(EngineDesign& w, const char* furrowLength = "500") {
+  w.Survey({{"0", "10", "", "", "10", "", "", "10"},
+            {"100", "10", furrowLength, "30", "10", "1", "1", "10"}});
 }
 
 // Dry at 0, watered 100..200 every 5 ft, dry again to 300; the ground rises
 // by half a foot per station unless it is level.
-void WateredMiddle(TestWindow& w, bool level = false) {
-  Survey(w, {{"0", "10.00", "", "", "6", "", "", "10"},
-             {"100", level ? "10.00" : "10.50", "600", "5", "8", "1", "1", "10"},
-             {"200", level ? "10.00" : "11.00", "600", "5", "10", "1", "2", "12"},
-             {"300", level ? "10.00" : "11.50", "", "", "12", "", "", "15"}});
+void WateredMiddle(EngineDesign& w, bool level = false) {
+  w.Survey({{"0", "10.00", "", "", "6", "", "", "10"},
+            {"100", level ? "10.00" : "10.50", "600", "5", "8", "1", "1", "10"},
+            {"200", level ? "10.00" : "11.00", "600", "5", "10", "1", "2", "12"},
+            {"300", level ? "10.00" : "11.50", "", "", "12", "", "", "15"}});
 }
 
 // The converged state every solve must leave: the holes deliver the target
 // within 0.05 % and CalcGpm is their sum.
-void ExpectConverged(const TestWindow& w, int k, const std::string& context) {
+void ExpectConverged(const EngineDesign& w, SolveResult k, const std::string& context) {
   const DesignState& ds = w.ds;
-  ASSERT_NE(k, kSolverFailed) << context;
-  ASSERT_NE(k, kSolverGaveUp) << context;
-  EXPECT_EQ(ds.FlowStatus, "Ok") << context;
+  ASSERT_EQ(k.outcome, SolveOutcome::Converged) << context;
+  EXPECT_TRUE(ds.FlowStatus) << context;
   EXPECT_FALSE(ds.CancelRequested) << context;
-  EXPECT_TRUE(w.platform.messages.empty()) << context;
+  EXPECT_TRUE(w.hooks.messages.empty()) << context;
   EXPECT_LT(std::fabs(ds.CalcGpm - ds.TargetGpm), ds.TargetGpm * 0.0005) << context;
   double sum = 0;
   for (int p = 1; p <= ds.PointCount; ++p)
@@ -60,10 +58,10 @@ void ExpectConverged(const TestWindow& w, int k, const std::string& context) {
 
 TEST(FlowSolver, SingleFurrowConvergesToTheOrificeHeadFromAnyTargetHead) {
   for (const char* targetHead : {"0.5", "2", "12"}) {
-    TestWindow w;
+    EngineDesign w;
     SingleFurrowAtEnd(w);
     w.Info("30", targetHead);
-    const int k = BuildAndSolve(w);
+    const SolveResult k = BuildAndSolve(w);
     ExpectConverged(w, k, targetHead);
     const DesignState& ds = w.ds;
     // The head at which the hole passes 30 GPM.
@@ -79,48 +77,51 @@ TEST(FlowSolver, SingleFurrowConvergesToTheOrificeHeadFromAnyTargetHead) {
     EXPECT_EQ(ds.TotalAcres, 0.0f);
     EXPECT_EQ(ds.MaxFurrowFlow, ds.HoleFlow[2]);
     EXPECT_EQ(ds.MinFurrowFlow, ds.HoleFlow[2]);
-    EXPECT_EQ(w.f.lblAcresTotal.Caption.get(), "Total Acres = 0.0");
+    // The acres line is due even when no acre is watered.
+    EXPECT_EQ(w.hooks.resultLines, std::vector<RunResultLine>{RunResultLine::AcresTotal});
   }
 }
 
-TEST(FlowSolver, OnlyTheFailurePathAnswers100) {
+TEST(FlowSolver, ASolveOf100CountsIsNoFailure) {
   // With 91 GPM the end head climbs 0.5 ft a pass: the solve converges at
-  // point 1 of its 101st pass, after exactly 100 counts.
+  // point 1 of its 101st pass, after exactly 100 counts. The count once doubled
+  // as the failure code 100; the outcome now stands apart from it.
   {
-    TestWindow w;
+    EngineDesign w;
     SingleFurrowAtEnd(w);
     w.Info("91", "2");
-    const int k = BuildAndSolve(w);
+    const SolveResult k = BuildAndSolve(w);
     ExpectConverged(w, k, "converged after 100 counts");
-    EXPECT_EQ(k, kSolverFailed + 1);
+    EXPECT_EQ(k.passes, 100);
   }
   {
     // Two points, both yielding: the 201st yield opens the 101st pass.
-    TestWindow w;
+    EngineDesign w;
     SingleFurrowAtEnd(w);
     w.Info("91", "2");
-    w.platform.onDoEvents = [&](int count) {
+    w.hooks.onLetEventsRun = [&](int count) {
       if (count == 201) w.ds.CancelRequested = true;
     };
-    const int k = BuildAndSolve(w);
-    EXPECT_EQ(k, kSolverFailed + 1);
-    EXPECT_EQ(w.ds.FlowStatus, "");
-    EXPECT_TRUE(w.platform.messages.empty());
+    const SolveResult k = BuildAndSolve(w);
+    EXPECT_EQ(k.outcome, SolveOutcome::Cancelled);
+    EXPECT_EQ(k.passes, 100);
+    EXPECT_FALSE(w.ds.FlowStatus);
+    EXPECT_TRUE(w.hooks.messages.empty());
   }
 }
 
 TEST(FlowSolver, FinishTotalsAcresAndFindsTheFirstExtremes) {
-  TestWindow w;
+  EngineDesign w;
   WateredMiddle(w, /*level=*/true);
   w.Info("300", "2");
-  const int k = BuildAndSolve(w);
+  const SolveResult k = BuildAndSolve(w);
   ExpectConverged(w, k, "watered middle");
   const DesignState& ds = w.ds;
 
   EXPECT_EQ(ds.FurrowCount, 21);
   EXPECT_EQ(ds.TotalFurrowLength, 21 * 600.0f);
   EXPECT_NEAR(ds.TotalAcres, 21 * 600 * 5 / 43560.0, 1e-5);
-  EXPECT_EQ(w.f.lblAcresTotal.Caption.get(), "Total Acres = 1.4");
+  EXPECT_EQ(w.hooks.resultLines, std::vector<RunResultLine>{RunResultLine::AcresTotal});
   for (int p = 2, n = 1; p <= 22; ++p, ++n) {
     EXPECT_EQ(ds.HoleNumber[p], static_cast<float>(n));
     EXPECT_EQ(ds.FurrowFlow[n], ToSingle(RoundDecimals(ds.HoleFlow[p], 3)));
@@ -151,16 +152,15 @@ TEST(FlowSolver, HeadsFollowTheReadingModeAndTheDesignedCrown) {
                {"E", kConstantSlope, 0.5},
                {"R", kDualSlope, -0.5}};
   for (const auto& c : cases) {
-    TestWindow w;
+    EngineDesign w;
     WateredMiddle(w);
     w.Info("600", "2", c.mode);
-    w.ds.DesignType = c.kind;
+    w.Kind(static_cast<DesignKind>(c.kind));
     BuildPoints(w);
     for (int p = 0; p <= w.ds.PointCount; ++p)
       w.ds.CrownElev[p] = w.ds.PointElev[p] / 2;
-    FlowRatio(w.f);
-    int k = -1;
-    FlowCalc(w.f, k);
+    FlowRatio(w.ds, w.hooks);
+    const SolveResult k = FlowCalc(w.in, w.ds, w.hooks);
     const std::string context = std::string(c.mode) + " kind " + std::to_string(c.kind);
     ExpectConverged(w, k, context);
     const int last = w.ds.PointCount;
@@ -174,16 +174,15 @@ TEST(FlowSolver, HeadsFollowTheReadingModeAndTheDesignedCrown) {
 }
 
 TEST(FlowSolver, SelectedHolesTakeTheirDiameterInInches) {
-  TestWindow w;
+  EngineDesign w;
   SingleFurrowAtEnd(w);
   w.Info("8", "2");
-  w.ds.DesignType = kComputerSelectedHoles;
+  w.Kind(kComputerSelectedHoles);
   w.ds.CshHead = 4;
   BuildPoints(w);
   w.ds.SelectedHoleDia[2] = 0.5f;  // half the surveyed hole
-  FlowRatio(w.f);
-  int k = -1;
-  FlowCalc(w.f, k);
+  FlowRatio(w.ds, w.hooks);
+  const SolveResult k = FlowCalc(w.in, w.ds, w.hooks);
   ExpectConverged(w, k, "selected holes");
   EXPECT_EQ(w.ds.HoleArea[2], ToSingle(0.5 * 0.5 * 0.785 / 144 * 1));
   // A quarter of the area needs sixteen times the head.
@@ -192,12 +191,12 @@ TEST(FlowSolver, SelectedHolesTakeTheirDiameterInInches) {
 }
 
 TEST(FlowSolver, FurrowSharesFollowFurrowLength) {
-  TestWindow w;
-  Survey(w, {{"0", "10", "", "", "10", "", "", "10"},
-             {"100", "10", "300", "100", "10", "1", "1", "10"},
-             {"200", "10", "900", "100", "10", "1", "1", "10"}});
+  EngineDesign w;
+  w.Survey({{"0", "10", "", "", "10", "", "", "10"},
+            {"100", "10", "300", "100", "10", "1", "1", "10"},
+            {"200", "10", "900", "100", "10", "1", "1", "10"}});
   w.Info("100", "2");
-  const int k = BuildAndSolve(w);
+  const SolveResult k = BuildAndSolve(w);
   const DesignState& ds = w.ds;
   ASSERT_EQ(ds.PointCount, 3);
   EXPECT_EQ(ds.FurrowShare[2], 0.5f);
@@ -214,30 +213,24 @@ TEST(FlowSolver, FurrowSharesFollowFurrowLength) {
 }
 
 TEST(FlowSolver, NoWateredFurrowEndsTheRunWithAMessage) {
-  TestWindow w;
-  Survey(w, {{"0", "10", "", "", "10", "", "", "10"}, {"100", "10", "", "", "10", "", "", "10"}});
+  EngineDesign w;
+  w.Survey({{"0", "10", "", "", "10", "", "", "10"}, {"100", "10", "", "", "10", "", "", "10"}});
   w.Info("100", "2");
-  w.ds.DesignOk = "True";
-  w.f.cmdCancel.Visible = true;
-  w.f.cmdInterpolate.Visible = false;
-  w.f.Window.Pointer = MousePointer::Hourglass;
+  w.ds.DesignOk = true;
   w.ds.FurrowShare[2] = 7;  // left over from an earlier layout
   BuildPoints(w);
-  FlowRatio(w.f);
-  ASSERT_EQ(w.platform.messages.size(), 1u);
-  EXPECT_EQ(w.platform.messages[0].title, "RIDARAZ");
-  EXPECT_EQ(w.platform.messages[0].text,
+  FlowRatio(w.ds, w.hooks);
+  ASSERT_EQ(w.hooks.messages.size(), 1u);
+  EXPECT_EQ(w.hooks.messages[0].title, "RIDARAZ");
+  EXPECT_EQ(w.hooks.messages[0].text,
             "There are no watered furrows in this design: a furrow share cannot be computed.");
-  EXPECT_EQ(w.ds.DesignOk, "False");
-  EXPECT_FALSE(w.f.cmdCancel.Visible);
-  EXPECT_TRUE(w.f.cmdInterpolate.Visible);
-  EXPECT_EQ(w.f.Window.Pointer.get(), MousePointer::Default);
+  EXPECT_FALSE(w.ds.DesignOk);
   EXPECT_EQ(w.ds.FurrowShare[2], 0.0f);
 }
 
 // The survey of a pipe that falls 30 ft over 2000 ft towards its end, with
 // 3 in. holes every 30 ft and a low target head.
-void SteepFall(TestWindow& w) {
+void SteepFall(EngineDesign& w) {
   for (int r = 1; r <= 21; ++r) {
     const int station = (r - 1) * 100;
     const std::string cells[] = {std::to_string(station),
@@ -249,33 +242,27 @@ void SteepFall(TestWindow& w) {
                                  "1",
                                  "10"};
     for (int c = 0; c < 8; ++c)
-      w.f.Grid1.SetTextMatrix(r, c, cells[c]);
+      w.in.SetCell(r, c, cells[c]);
   }
   w.ds.SurveyRows = 21;
   w.Info("300", "0.5");
 }
 
 TEST(FlowSolver, SteepFallGivesUpWithItsMessage) {
-  TestWindow w;
+  EngineDesign w;
   SteepFall(w);
-  w.ds.DesignOk = "True";
-  w.f.cmdCancel.Visible = true;
-  w.f.cmdInterpolate.Visible = false;
-  w.f.Window.Pointer = MousePointer::Hourglass;
-  const int k = BuildAndSolve(w);
-  EXPECT_EQ(k, kSolverGaveUp);
-  ASSERT_EQ(w.platform.messages.size(), 1u);
-  EXPECT_EQ(w.platform.messages[0].title, "Problem Calculating");
+  w.ds.DesignOk = true;
+  const SolveResult k = BuildAndSolve(w);
+  EXPECT_EQ(k.outcome, SolveOutcome::GaveUp);
+  ASSERT_EQ(w.hooks.messages.size(), 1u);
+  EXPECT_EQ(w.hooks.messages[0].title, "Problem Calculating");
   // The last count was a pass cut short by a negative head: point 1 at 2 ft.
-  EXPECT_EQ(w.platform.messages[0].text,
+  EXPECT_EQ(w.hooks.messages[0].text,
             "               Station 0  Head 2   GPM = 247\n"
             "Can not calculate, try reducing Hole Size or Pipe Diameter");
-  EXPECT_EQ(w.ds.DesignOk, "False");
+  EXPECT_FALSE(w.ds.DesignOk);
   EXPECT_TRUE(w.ds.CancelRequested);
-  EXPECT_FALSE(w.f.cmdCancel.Visible);
-  EXPECT_TRUE(w.f.cmdInterpolate.Visible);
-  EXPECT_EQ(w.f.Window.Pointer.get(), MousePointer::Default);
-  EXPECT_EQ(w.ds.FlowStatus, "");
+  EXPECT_FALSE(w.ds.FlowStatus);
 }
 
 TEST(FlowSolver, ZeroTargetNeverConvergesAndGivesUp) {
@@ -292,22 +279,21 @@ TEST(FlowSolver, ZeroTargetNeverConvergesAndGivesUp) {
                 "               Station 100  Head 0     GPM = 0\n"
                 "Can not calculate, try changing Target Head"}};
   for (const auto& c : cases) {
-    TestWindow w;
+    EngineDesign w;
     SingleFurrowAtEnd(w);
     w.Info("0", "2");
-    w.ds.DesignType = c.kind;
+    w.Kind(static_cast<DesignKind>(c.kind));
     w.ds.CshHead = 2;
     BuildPoints(w);
     w.ds.SelectedHoleDia[2] = 1;
-    FlowRatio(w.f);
-    int k = -1;
-    FlowCalc(w.f, k);
-    EXPECT_EQ(k, kSolverGaveUp) << c.title;
-    ASSERT_EQ(w.platform.messages.size(), 1u) << c.title;
-    EXPECT_EQ(w.platform.messages[0].title, c.title);
-    EXPECT_EQ(w.platform.messages[0].text, c.text);
+    FlowRatio(w.ds, w.hooks);
+    const SolveResult k = FlowCalc(w.in, w.ds, w.hooks);
+    EXPECT_EQ(k.outcome, SolveOutcome::GaveUp) << c.title;
+    ASSERT_EQ(w.hooks.messages.size(), 1u) << c.title;
+    EXPECT_EQ(w.hooks.messages[0].title, c.title);
+    EXPECT_EQ(w.hooks.messages[0].text, c.text);
     EXPECT_TRUE(w.ds.CancelRequested);
-    EXPECT_EQ(w.ds.DesignOk, "False");
+    EXPECT_FALSE(w.ds.DesignOk);
   }
 }
 
@@ -321,47 +307,45 @@ TEST(FlowSolver, ArithmeticFailureShowsItsMessageAndReturns100) {
                {"pipe diameter 0", "500", "0", 140},
                {"Hazen-Williams C of 0", "500", "10", 0}};
   for (const auto& c : cases) {
-    TestWindow w;
+    EngineDesign w;
     SingleFurrowAtEnd(w, c.furrowLength);
-    w.f.Grid1.SetTextMatrix(2, 4, c.pipeDia);
+    w.in.SetCell(2, 4, c.pipeDia);
     w.Info("30", "2");
     w.ds.HazenC = c.hazenC;
-    w.ds.DesignOk = "True";
-    w.f.cmdCancel.Visible = true;
-    const int k = BuildAndSolve(w);
-    EXPECT_EQ(k, kSolverFailed) << c.name;
-    ASSERT_EQ(w.platform.messages.size(), 1u) << c.name;
-    EXPECT_EQ(w.platform.messages[0].title, "RIDARAZ");
-    EXPECT_EQ(w.platform.messages[0].text, kArithmeticFailureText);
-    EXPECT_FALSE(w.f.cmdCancel.Visible) << c.name;
+    w.ds.DesignOk = true;
+    const SolveResult k = BuildAndSolve(w);
+    EXPECT_EQ(k.outcome, SolveOutcome::ArithmeticFailure) << c.name;
+    ASSERT_EQ(w.hooks.messages.size(), 1u) << c.name;
+    EXPECT_EQ(w.hooks.messages[0].title, "RIDARAZ");
+    EXPECT_EQ(w.hooks.messages[0].text, kArithmeticFailureText);
     // The caller decides what the failure means for the run.
-    EXPECT_EQ(w.ds.DesignOk, "True") << c.name;
+    EXPECT_TRUE(w.ds.DesignOk) << c.name;
     EXPECT_FALSE(w.ds.CancelRequested) << c.name;
-    EXPECT_EQ(w.ds.FlowStatus, "") << c.name;
+    EXPECT_FALSE(w.ds.FlowStatus) << c.name;
   }
 }
 
 // A pipe with a hole at every point: point 1 at 0 ft and one every 5 ft.
-void HoleAtEveryPoint(TestWindow& w, int points) {
+void HoleAtEveryPoint(EngineDesign& w, int points) {
   const std::string end = std::to_string(5 * (points - 1));
-  Survey(w, {{"0", "10", "300", "5", "10", "1", "1", "10"},
-             {end.c_str(), "10", "300", "5", "10", "1", "1", "10"}});
+  w.Survey({{"0", "10", "300", "5", "10", "1", "1", "10"},
+            {end.c_str(), "10", "300", "5", "10", "1", "1", "10"}});
   w.Info("100", "2");
 }
 
 TEST(FlowSolver, YieldsAtNinePointsInTenAndStopsOnCancel) {
-  TestWindow w;
+  EngineDesign w;
   HoleAtEveryPoint(w, 25);
   std::vector<int> yieldedAt;
-  w.platform.onDoEvents = [&](int) {
+  w.hooks.onLetEventsRun = [&](int) {
     // In the first pass the points after the current one have their flows.
     int flowing = 0;
     for (int p = 1; p <= 25; ++p)
       flowing += w.ds.HoleFlow[p] > 0;
     yieldedAt.push_back(25 - flowing);
-    if (yieldedAt.back() == 1) w.ds.CancelRequested = true;
+    if (yieldedAt.back() == 1) w.hooks.cancel = true;  // the user presses Cancel
   };
-  const int k = BuildAndSolve(w);
+  const SolveResult k = BuildAndSolve(w);
   ASSERT_EQ(w.ds.PointCount, 25);
   std::vector<int> expected;
   for (int i = 25; i >= 1; --i)
@@ -370,23 +354,25 @@ TEST(FlowSolver, YieldsAtNinePointsInTenAndStopsOnCancel) {
   // Cancelled at point 1 right after yielding: its flow was never computed.
   EXPECT_EQ(w.ds.HoleFlow[1], 0.0f);
   EXPECT_GT(w.ds.HoleFlow[2], 0.0f);
-  EXPECT_EQ(k, 0);
-  EXPECT_TRUE(w.platform.messages.empty());
-  EXPECT_EQ(w.ds.FlowStatus, "");
+  EXPECT_EQ(k.outcome, SolveOutcome::Cancelled);
+  EXPECT_EQ(k.passes, 0);
+  EXPECT_TRUE(w.ds.CancelRequested);
+  EXPECT_TRUE(w.hooks.messages.empty());
+  EXPECT_FALSE(w.ds.FlowStatus);
 }
 
 TEST(FlowSolver, CancelAtAMultipleOfTenIsNoticedAtTheNextPoint) {
-  TestWindow w;
+  EngineDesign w;
   HoleAtEveryPoint(w, 10);
   BuildPoints(w);
-  FlowRatio(w.f);
+  FlowRatio(w.ds, w.hooks);
   w.ds.CancelRequested = true;  // pressed while point 10 is worked on
-  int k = -1;
-  FlowCalc(w.f, k);
-  EXPECT_EQ(w.platform.doEventsCount, 1);
+  const SolveResult k = FlowCalc(w.in, w.ds, w.hooks);
+  EXPECT_EQ(k.outcome, SolveOutcome::Cancelled);
+  EXPECT_EQ(w.hooks.letEventsRunCount, 1);
   EXPECT_GT(w.ds.HoleFlow[10], 0.0f);
   EXPECT_EQ(w.ds.HoleFlow[9], 0.0f);
-  EXPECT_TRUE(w.platform.messages.empty());
+  EXPECT_TRUE(w.hooks.messages.empty());
 }
 
 }  // namespace

@@ -1,40 +1,26 @@
-// Helpers for the tests of the computation points and the solver: a survey
-// typed into the window as interpolation leaves it, and the layout built from
-// it as a design run builds it.
+// Helpers for the tests of the computation points and the solver: the layout
+// built from a completed survey as a design run builds it.
 #pragma once
 
-#include <initializer_list>
-
+#include "EngineDesign.h"
 #include "engine/ComputationPoints.h"
 #include "engine/FlowSolver.h"
-#include "fixtures/TestWindow.h"
 
 namespace rz::test {
 
-// Writes the survey rows (one list of cells per row, from row 1) and sets
-// SurveyRows.
-inline void Survey(TestWindow& w, std::initializer_list<std::initializer_list<const char*>> rows) {
-  int r = 1;
-  for (const auto& row : rows)
-    w.Row(r++, row);
-  w.ds.SurveyRows = static_cast<int16_t>(rows.size());
-}
-
 // Builds the computation points in the order of a design run.
-inline void BuildPoints(TestWindow& w) {
-  CalCrownDist(w.f);
-  CalStations(w.f);
-  CalHoleStation(w.f);
-  CalCrownElev(w.f);
+inline void BuildPoints(EngineDesign& w) {
+  CalCrownDist(w.in, w.ds);
+  CalStations(w.ds);
+  CalHoleStation(w.in, w.ds);
+  CalCrownElev(w.in, w.ds);
 }
 
-// Builds the points and the furrow shares, then solves once; returns k.
-inline int BuildAndSolve(TestWindow& w) {
+// Builds the points and the furrow shares, then solves once.
+inline SolveResult BuildAndSolve(EngineDesign& w) {
   BuildPoints(w);
-  FlowRatio(w.f);
-  int k = -1;
-  FlowCalc(w.f, k);
-  return k;
+  FlowRatio(w.ds, w.hooks);
+  return FlowCalc(w.in, w.ds, w.hooks);
 }
 
 }  // namespace rz::test

@@ -99,7 +99,7 @@ TEST(RoundTrip, OpenedDesignsShowWhatTheyShowedWhenSaved) {
           if (pipe.type[0] == 'R') mnuRigidPipe_Click(w.f);
           if (summary) w.f.cmdDesignToggle.Caption = "Summary";
           RunDesignCommand(w.f, kind);
-          if (!(w.f.Grid2.Visible && w.ds.DesignOk == "True")) continue;
+          if (!(w.f.Grid2.Visible && w.ds.DesignOk)) continue;
           ++designs;
           std::vector<std::string> before = Shown(w.f);
           Save(w.f, path);

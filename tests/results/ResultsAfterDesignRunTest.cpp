@@ -81,7 +81,7 @@ bool RunUntilShown(test::TestWindow& w, int kind, const Pipe& pipe, unsigned see
     }
     w.f.txtDefault[11].SetText(pipe.gate);
     RunDesignCommand(w.f, kind);
-    if (w.ds.DesignOk == "True" && w.f.Grid2.Visible) return true;
+    if (w.ds.DesignOk && w.f.Grid2.Visible) return true;
     mnuWindowInfo_Click(w.f);
   }
   return false;

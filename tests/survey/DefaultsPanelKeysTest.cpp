@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "app/DesignCommands.h"
-#include "app/Focus.h"
 #include "fixtures/Keyboard.h"
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestWindow.h"
+#include "form/Focus.h"
 #include "survey/DefaultsPanel.h"
 
 namespace rz {

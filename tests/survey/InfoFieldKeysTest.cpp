@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/DesignCommands.h"
-#include "app/Focus.h"
 #include "fixtures/Keyboard.h"
 #include "fixtures/SmallDesign.h"
 #include "fixtures/TestWindow.h"
+#include "form/Focus.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/InfoFields.h"
 

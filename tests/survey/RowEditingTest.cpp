@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/DesignCommands.h"
-#include "app/Focus.h"
 #include "fixtures/SmallDesign.h"
 #include "fixtures/TestWindow.h"
+#include "form/Focus.h"
 #include "survey/DefaultsPanel.h"
 
 namespace rz {

@@ -28,7 +28,7 @@ void ExpectConsistentEnd(const test::TestWindow& w) {
   const DesignState& ds = w.ds;
   EXPECT_FALSE(w.f.RunInProgress);
   EXPECT_EQ(w.f.Window.Pointer.get(), MousePointer::Default);
-  const bool succeeded = ds.DesignOk == "True" && !ds.CancelRequested && ds.NeedsInterpolate == 0;
+  const bool succeeded = ds.DesignOk && !ds.CancelRequested && !ds.NeedsInterpolate;
   if (w.f.Grid2.Visible) {
     EXPECT_TRUE(succeeded);
     EXPECT_FALSE(w.f.cmdCancel.Visible.get());

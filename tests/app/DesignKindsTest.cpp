@@ -9,6 +9,7 @@
 #include "app/DesignCommands.h"
 #include "engine/Numbers.h"
 #include "engine/SlopeDesign.h"
+#include "fixtures/DesignPhysics.h"
 #include "fixtures/SurveyGenerator.h"
 #include "fixtures/TestWindow.h"
 
@@ -26,44 +27,11 @@ std::string Messages(const ScriptedPlatform& p) {
 }
 
 bool ResultsShown(const test::TestWindow& w) {
-  return w.f.Grid2.Visible && w.ds.DesignOk == "True" && !w.ds.CancelRequested;
+  return w.f.Grid2.Visible && w.ds.DesignOk && !w.ds.CancelRequested;
 }
 
-// The converged design obeys the model: the holes deliver the inflow within
-// 0.05 %, each hole passes the orifice flow of its head, and the heads of
-// neighbouring points differ by the friction of the flow between them and the
-// rise of the pipe.
 void ExpectPhysicsHold(const test::TestWindow& w) {
-  const DesignState& ds = w.ds;
-  const int n = ds.PointCount;
-  ASSERT_GT(n, 0);
-  const bool elevations = w.f.txtInfo[5].Text() == "E";
-  const bool crown = ds.DesignType == kConstantSlope || ds.DesignType == kDualSlope;
-  double total = 0;
-  for (int i = 1; i <= n; ++i) {
-    total += ds.HoleFlow[i];
-    if (ds.HoleFlow[i] > 0) {
-      double orifice = ds.HoleArea[i] * std::sqrt(64.4 * ds.PointHead[i]) * 448.8 * ds.OrificeCoef;
-      ASSERT_NEAR(ds.HoleFlow[i], orifice, 1e-4 * orifice + 1e-6) << "point " << i;
-    }
-  }
-  EXPECT_LT(std::fabs(total - ds.TargetGpm), 0.0005 * ds.TargetGpm + 0.01);
-
-  double upstreamFlow = 0;
-  for (int i = n; i >= 2; --i) {
-    upstreamFlow += ds.HoleFlow[i];
-    double length = RoundDecimals(double{ds.PointStation[i]} - ds.PointStation[i - 1], 2);
-    double hf = length *
-                (0.2083 * std::pow(100.0 / ds.HazenC, 1.852) * std::pow(upstreamFlow, 1.852) /
-                 std::pow(ds.PipeDia[i], 4.866)) /
-                100;
-    const auto& z = crown ? ds.CrownElev : ds.PointElev;
-    double rise = elevations ? double{z[i - 1]} - z[i] : double{z[i]} - z[i - 1];
-    double expected = ds.PointHead[i] - rise + hf;
-    ASSERT_NEAR(ds.PointHead[i - 1], expected, 2e-3 + 1e-5 * std::fabs(expected)) << "point " << i;
-  }
-  EXPECT_GT(ds.DistUniformity, 0.0f);
-  EXPECT_LE(ds.DistUniformity, 100.0f);
+  test::ExpectPhysicsHold(w.ds, ElevationMode(w.f));
 }
 
 TEST(DesignKinds, EveryKindRunsGeneratedSurveysToResultsThatObeyThePhysics) {
@@ -161,7 +129,7 @@ TEST(SlopeDesign, NoFurrowBeyondTheFirstPointEndsTheRunWithAMessage) {
   w.Info("10", "2");
   mnuDesignConstSlope_Click(w.f);
   ASSERT_EQ(w.platform.messages.size(), 1u) << Messages(w.platform);
-  EXPECT_EQ(w.ds.DesignOk, "False");
+  EXPECT_FALSE(w.ds.DesignOk);
   EXPECT_TRUE(w.f.Grid1.Visible.get());
   EXPECT_FALSE(w.f.Grid2.Visible.get());
   EXPECT_EQ(w.f.Window.Pointer.get(), MousePointer::Default);

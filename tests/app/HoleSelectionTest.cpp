@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/DesignCommands.h"
+#include "app/FormDesignInput.h"
+#include "app/FormRunHooks.h"
 #include "engine/ComputationPoints.h"
 #include "engine/FlowSolver.h"
 #include "engine/Numbers.h"
@@ -43,12 +45,21 @@ float ClosestSize(const DesignState& ds, double wanted, double head, int holes) 
 // end head at the target head, ready for one selection pass.
 void BuildLayout(test::TestWindow& w) {
   cmdInterpolate_Click(w.f);
-  CalCrownDist(w.f);
-  CalStations(w.f);
-  CalHoleStation(w.f);
-  CalCrownElev(w.f);
-  FlowRatio(w.f);
-  w.ds.PointHead[w.ds.PointCount] = ToSingle(LeadingNumber(w.f.txtInfo[3].Text()));
+  DesignInput in = ReadDesignInput(w.f);
+  FormRunHooks hooks(w.f, in);
+  CalCrownDist(in, w.ds);
+  CalStations(w.ds);
+  CalHoleStation(in, w.ds);
+  CalCrownElev(in, w.ds);
+  FlowRatio(w.ds, hooks);
+  w.ds.PointHead[w.ds.PointCount] = ToSingle(LeadingNumber(w.f.txtInfo[kTargetHeadField].Text()));
+}
+
+// One selection pass on the window's survey, through the window's run hooks.
+void SelectOnce(test::TestWindow& w) {
+  DesignInput in = ReadDesignInput(w.f);
+  FormRunHooks hooks(w.f, in);
+  MultiHoleOne(in, w.ds, hooks);
 }
 
 // One watered furrow at the end of a level pipe, 100 ft from the inlet.
@@ -77,8 +88,7 @@ TEST(HoleSelection, AFlowBeyondTheLargestHoleTakesThreeInches) {
   test::TestWindow w;
   SingleEndFurrow(w, "2000");
   BuildLayout(w);
-  int k = 0;
-  MultiHoleOne(w.f, k);
+  SelectOnce(w);
   EXPECT_GT(w.ds.RequiredHoleDia[2], 3.0f);
   EXPECT_EQ(w.ds.SelectedHoleDia[2], 3.0f);
   EXPECT_EQ(w.ds.DesignType, kComputerSelectedHoles);
@@ -101,8 +111,7 @@ TEST(HoleSelection, SnappingComparesTheFlowsOfTheSizesAroundTheRequiredOne) {
     SingleEndFurrow(w, c.gpm);
     BuildLayout(w);
     w.ds.FurrowShare[2] = c.share;
-    int k = 0;
-    MultiHoleOne(w.f, k);
+    SelectOnce(w);
     EXPECT_GT(w.ds.RequiredHoleDia[2], 0.0f);
     EXPECT_EQ(w.ds.SelectedHoleDia[2], c.selected) << c.gpm << " " << c.share;
   }
@@ -117,8 +126,7 @@ TEST(HoleSelection, EveryFurrowGetsTheClosestSizeForItsShareAtItsHead) {
     test::TestWindow w;
     test::TypeSurvey(w, gen.Realistic(gen.RandomOptions()));
     BuildLayout(w);
-    int k = 0;
-    MultiHoleOne(w.f, k);
+    SelectOnce(w);
     const DesignState& ds = w.ds;
     ASSERT_TRUE(w.platform.messages.empty()) << c;
     const double mean = static_cast<double>(ds.TargetGpm) / ds.FurrowCount;
@@ -144,8 +152,7 @@ TEST(HoleSelection, ALowHeadUpstreamRaisesTheEndHeadByTenthsUntilPositive) {
   // head would be about -1 ft.
   SingleEndFurrow(w, "20", "13.00");
   BuildLayout(w);
-  int k = 0;
-  MultiHoleOne(w.f, k);
+  SelectOnce(w);
   const DesignState& ds = w.ds;
   EXPECT_GT(ds.PointHead[1], 0.0f);
   EXPECT_LE(ds.PointHead[1], 0.1f + 1e-4f);
@@ -161,8 +168,7 @@ TEST(HoleSelection, RodReadingsAreNotRestartedByTheInletsOwnReading) {
   // is about -8 ft, which must not raise the end head.
   SingleEndFurrow(w, "20", "10.00", "R");
   BuildLayout(w);
-  int k = 0;
-  MultiHoleOne(w.f, k);
+  SelectOnce(w);
   EXPECT_EQ(w.ds.PointHead[2], 2.0f);
   EXPECT_LT(w.ds.PointHead[0], 0.0f);
   EXPECT_TRUE(w.platform.messages.empty());
@@ -173,7 +179,7 @@ void ExpectHoleSelectionError(const test::TestWindow& w) {
   ASSERT_FALSE(w.platform.messages.empty());
   EXPECT_EQ(w.platform.messages[0].title, "Computer Selected Hole Error");
   EXPECT_EQ(w.platform.messages[0].text, kHoleErrorText);
-  EXPECT_EQ(w.ds.DesignOk, "False");
+  EXPECT_FALSE(w.ds.DesignOk);
   EXPECT_TRUE(w.ds.CancelRequested);
   EXPECT_EQ(w.ds.DesignType, kNoDesign);
   EXPECT_FALSE(w.f.mnuWindowInfo.Enabled.get());
