@@ -3,9 +3,9 @@
 #include "app/DesignCommands.h"
 #include "app/Dispatcher.h"
 #include "app/Startup.h"
-#include "form/frmMain.h"
 #include "engine/Numbers.h"
 #include "files/FileCommands.h"
+#include "form/frmMain.h"
 
 namespace rz {
 
@@ -96,6 +96,43 @@ ParsedCommandLine ParseDesign(const std::vector<std::string>& args) {
   return parsed;
 }
 
+ParsedCommandLine ParseExport(const std::vector<std::string>& args) {
+  ParsedCommandLine parsed;
+  ExportCommandLine& options = parsed.exportTable;
+  std::vector<std::string> files;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i].size() <= 1 || args[i].rfind("--", 0) != 0) {
+      files.push_back(args[i]);
+      continue;
+    }
+    std::string value;
+    if (args[i] != "--view") {
+      parsed.problem = "unknown option " + args[i] + " for export";
+      return parsed;
+    }
+    if (!TakeValue(args, i, value, parsed)) return parsed;
+    if (value != "complete" && value != "summary") {
+      parsed.problem = "--view takes complete or summary, not " + value;
+      return parsed;
+    }
+    options.summaryView = value == "summary";
+  }
+  if (files.size() != 2) {
+    parsed.problem = files.size() < 2 ? "export needs an input file IN and an output file OUT.csv"
+                                      : "export takes two files, IN and OUT.csv, not " +
+                                            std::to_string(files.size());
+    return parsed;
+  }
+  if (files[0].empty() || files[1].empty()) {
+    parsed.problem = "IN and OUT.csv must not be empty";
+    return parsed;
+  }
+  options.in = files[0];
+  options.out = files[1];
+  parsed.action = ParsedCommandLine::Action::Export;
+  return parsed;
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -109,6 +146,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     parsed.action = ParsedCommandLine::Action::Help;
   } else if (command == "design") {
     parsed = ParseDesign(args);
+  } else if (command == "export") {
+    parsed = ParseExport(args);
   } else if (command == "report") {
     parsed.problem = "the report command is not available in this version";
   } else {
@@ -120,6 +159,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineUsage() {
   return "usage: ridaraz-cli design IN OUT [--kind N] [--pipe L|R] [--view complete|summary]\n"
          "                              [--yes] [--defaults FILE]\n"
+         "       ridaraz-cli export IN OUT.csv [--view complete|summary]\n"
          "       ridaraz-cli --help\n";
 }
 
@@ -145,6 +185,19 @@ std::string CommandLineHelp() {
          "  --defaults FILE  the defaults file for the whole command; a FILE that does\n"
          "                   not exist counts as a missing defaults file (default: the\n"
          "                   defaults file the window reads)\n"
+         "\n"
+         "export IN OUT.csv\n"
+         "  Starts up as the window does, opens the design file IN as File > Open does\n"
+         "  and writes the results table it shows to OUT.csv as File > Export Results\n"
+         "  does: CSV (UTF-8, CR LF), the shown columns' titles, the table's rows, an\n"
+         "  empty row, then the summary panel's figures as label,value rows.\n"
+         "\n"
+         "  --view complete|summary\n"
+         "                   the results table exported (default: complete)\n"
+         "\n"
+         "  Exit status: 0 exported; 1 IN holds no results (nothing is written);\n"
+         "  2 usage error, IN cannot be read or OUT.csv cannot be written (any file at\n"
+         "  OUT.csv is then left as it was).\n"
          "\n"
          "Every message box is written to standard error as one line, TITLE | TEXT\n"
          "(a line break inside a message is written as \\n); a question is written the\n"

@@ -24,10 +24,17 @@ struct DesignCommandLine {
   std::string defaults;  // the defaults file; empty: the program's own
 };
 
+// ridaraz-cli export IN OUT.csv [--view complete|summary]
+struct ExportCommandLine {
+  std::string in, out;
+  bool summaryView = false;
+};
+
 struct ParsedCommandLine {
-  enum class Action { Help, Design, UsageError };
+  enum class Action { Help, Design, Export, UsageError };
   Action action = Action::UsageError;
   DesignCommandLine design;
+  ExportCommandLine exportTable;
   std::string problem;  // for a usage error
 };
 

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "form/frmMain.h"
 #include "engine/Numbers.h"
 #include "files/FileCommands.h"
+#include "form/frmMain.h"
 #include "reports/PrintCommands.h"
+#include "results/ResultsExport.h"
 #include "survey/RowEditing.h"
+#include "survey/SpreadsheetCommands.h"
 
 namespace rz {
 
@@ -34,6 +36,8 @@ void mnuFile_Click(frmMain& f) {
   f.mnuPrintSummary.Enabled = resultsShown;
   f.mnuPrintComplete.Enabled = resultsShown;
   f.mnuPrtHoleSummary.Enabled = resultsShown;
+  f.mnuImportSurvey.Enabled = SurveyGridOnShow(f);
+  f.mnuExportResults.Enabled = ResultsToExport(f);
 }
 
 void mnuFileExit_Click(frmMain& f) {

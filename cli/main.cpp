@@ -1,11 +1,12 @@
-// ridaraz-cli: the design command of RIDARAZ without a window.
+// ridaraz-cli: the design and export commands of RIDARAZ without a window.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "form/frmMain.h"
+#include "app/ExportCommandLine.h"
 #include "cli/ConsolePlatform.h"
+#include "form/frmMain.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -21,6 +22,11 @@ int main(int argc, char** argv) {
                          "Try 'ridaraz-cli --help' for more.\n";
       std::fwrite(text.data(), 1, text.size(), stderr);
       return rz::kExitUsage;
+    }
+    case rz::ParsedCommandLine::Action::Export: {
+      rz::ConsolePlatform platform(false, "");
+      rz::frmMain form(platform);
+      return rz::RunExportCommandLine(form, parsed.exportTable);
     }
     case rz::ParsedCommandLine::Action::Design:
       break;

@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
+#include "engine/DesignState.h"
 #include "form/Controls.h"
 #include "form/Grid.h"
-#include "engine/DesignState.h"
 #include "platform/Platform.h"
 
 namespace rz {
@@ -77,8 +77,9 @@ class frmMain {
 
   // Menus.
   MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuPrintSummary,
-      mnuPrintComplete, mnuPrtHoleSummary, mnuFileExit;
-  MenuItem mnuEdit, mnuEditCut, mnuEditCopy, mnuEditPaste, mnuInsertRow, mnuDeleteRow;
+      mnuPrintComplete, mnuPrtHoleSummary, mnuImportSurvey, mnuExportResults, mnuFileExit;
+  MenuItem mnuEdit, mnuEditCut, mnuEditCopy, mnuEditPaste, mnuInsertRow, mnuDeleteRow,
+      mnuCopyForSpreadsheet, mnuPasteFromSpreadsheet;
   MenuItem mnuDefaults;
   MenuItem mnuDesign, mnuDesignField, mnuDesignConstSlope, mnuDesignDualSlope, mnuMultipleHole,
       mnuExistingDesign, mnuTypeOfPipe, mnuLayflatPipe, mnuRigidPipe;
