@@ -20,10 +20,10 @@ constexpr const char* kNothingToExport =
     "There are no results on show, so nothing was exported.\nRun a design, or open a design "
     "file that holds results, then choose Export Results again.";
 
-// The proposed name: the design's file, else its Name field, else "NoName",
-// with the CSV extension in place of its own.
+// The proposed name: the design's file (opened or saved), else its Name field,
+// else "NoName", with the CSV extension in place of its own.
 std::string ProposedName(const frmMain& f) {
-  std::string base = f.ds.FilePath;
+  std::string base = f.ds.SavePath;
   if (base.empty()) base = f.txtInfo[0].Text();
   if (base.empty()) base = kNoNameTitle;
   return std::filesystem::path(base).replace_extension(kCsvExtension).string();

@@ -30,11 +30,21 @@ constexpr std::string_view kBlanks = " \t";
 // The longest piece of outside text a message quotes, in characters.
 constexpr int kMessageQuoteLength = 40;
 
-// Short forms of the column titles: the titles without their units, as
-// spreadsheets often head the columns.
-constexpr const char* kShortTitles[] = {
-    "Station",       "Rod Reading",   "Elevations",   "Furrow Length", "Distance Between Holes",
-    "Pipe Diameter", "Hole Diameter", "No. of Holes", "Mil",
+// Titles a header may carry besides the layout's: the reading-mode field's own
+// elevation title, and the short forms (the titles without their units) that
+// spreadsheets often head the columns with.
+constexpr const char* kOtherTitles[] = {
+    "Elevation (feet)",
+    "Station",
+    "Rod Reading",
+    "Elevations",
+    "Elevation",
+    "Furrow Length",
+    "Distance Between Holes",
+    "Pipe Diameter",
+    "Hole Diameter",
+    "No. of Holes",
+    "Mil",
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -67,8 +77,8 @@ bool IsSurveyTitle(std::string_view field) {
       if (title == ComparableTitle(SurveyColumnTitle(col, rodReadings))) return true;
     }
   }
-  for (const char* shortTitle : kShortTitles) {
-    if (title == ComparableTitle(shortTitle)) return true;
+  for (const char* other : kOtherTitles) {
+    if (title == ComparableTitle(other)) return true;
   }
   return false;
 }

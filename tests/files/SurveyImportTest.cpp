@@ -11,6 +11,7 @@
 #include "fixtures/LoadedWindow.h"
 #include "fixtures/SmallDesign.h"
 #include "fixtures/TestWindow.h"
+#include "survey/SurveySpreadsheetText.h"
 
 namespace rz {
 namespace {
@@ -89,7 +90,7 @@ TEST(SurveyImport, ReadsWindows1252AndUtf16AsWellAsUtf8) {
     const Matrix before = SurveyCells(w.f);
     std::vector<std::string> messages = Import(w, folder, c.bytes, c.imported);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("line 2 (survey row 2), column \"Elevations (feet)\": \"9\xC2\xB0"
+    EXPECT_NE(messages[0].find("line 2 (survey row 2), column \"Elevation (feet)\": \"9\xC2\xB0"
                                "5\" is not a number."),
               std::string::npos)
         << messages[0];

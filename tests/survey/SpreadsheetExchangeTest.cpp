@@ -15,6 +15,7 @@
 #include "fixtures/SmallDesign.h"
 #include "fixtures/TestWindow.h"
 #include "survey/DefaultsPanel.h"
+#include "survey/RowEditing.h"
 
 namespace rz {
 namespace {
@@ -70,20 +71,22 @@ const std::vector<PasteCase>& PasteCases() {
        {{2, 1, "9.95"}, {2, 2, "805"}, {3, 1, "9.85"}, {3, 2, "795"}}, {}},
       {"a trailing empty line", "150\t9.7\r\n250\t9.6\r\n\r\n", 2, 0,
        {{2, 0, "150"}, {2, 1, "9.70"}, {3, 0, "250"}, {3, 1, "9.60"}}, {}},
-      {"a header of long titles", "Station (feet)\tElevations (feet)\r\n0\t10.2\r\n", 1, 0,
+      {"a header of long titles", "Station (feet)\tElevation (feet)\r\n0\t10.2\r\n", 1, 0,
        {{1, 1, "10.20"}}, {}},
       {"a header of short titles", "hole  DIAMETER,No. of Holes\n1/2,2\n", 2, 5,
        {{2, 5, "1/2"}, {2, 6, "2"}}, {}},
       {"the other reading mode's title", "Rod Reading (feet)\n9.5\n", 2, 1,
+       {{2, 1, "9.50"}}, {}},
+      {"the layout's elevation title", "Elevations (feet)\n9.5\n", 2, 1,
        {{2, 1, "9.50"}}, {}},
       {"one column titled with commas", "Mil (7,10,etc.)\n12\n14\n", 2, 7,
        {{2, 7, "12"}, {3, 7, "14"}}, {}},
       {"quoted fields", "\"9.5\"\t\"810\"\r\n", 2, 1,
        {{2, 1, "9.50"}, {2, 2, "810"}}, {}},
       {"a quoted field keeps its comma", "\"1,5\",800\n", 2, 1, {},
-       {"survey row 2, column \"Elevations (feet)\": \"1,5\" is not a number."}},
+       {"survey row 2, column \"Elevation (feet)\": \"1,5\" is not a number."}},
       {"a non-number, the first of two", "0\t1O.5\tx\r\n", 1, 0, {},
-       {"survey row 1, column \"Elevations (feet)\": \"1O.5\" is not a number."}},
+       {"survey row 1, column \"Elevation (feet)\": \"1O.5\" is not a number."}},
       {"a number too large", "1e999\n", 2, 1, {},
        {"\"1e999\" is too large a number."}},
       {"a station beyond 5280", "400\n5300\n", 5, 0, {},

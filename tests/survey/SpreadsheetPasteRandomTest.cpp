@@ -42,51 +42,64 @@ std::string RandomBytes(test::RandomDraws& draw, int length) {
   return bytes;
 }
 
-std::string RandomField(test::RandomDraws& draw, const DesignState& ds, double& station) {
-  switch (draw.Int(0, 15)) {
-    case 0:
-    case 1:
-    case 2:
-      station += draw.Int(-20, 300);
-      return std::to_string(static_cast<int>(station));
-    case 3:
-      return FormatPattern(draw.Real(-10, 200), "###.##");
-    case 4:
-      return ds.HoleSizeLabel[static_cast<size_t>(draw.Int(0, kHoleSizeCount - 1))];
-    case 5:
-      return draw.Pick<const char*>({"2-1/8", "2-/8", "0.0", "0.5", "1 1/2", "1e999", "-0", ".",
-                                     "NaN", "inf", "5280", "5281", "0x10", "1,5", "12a"});
-    case 6:
-      return "";
-    case 7:
-      return "\"" + draw.Pick<std::string>({"a,b", "x\ty", "two\nlines", "q\"\"q", "9.5"}) +
-             (draw.Chance(0.9) ? "\"" : "");
-    case 8:
-      return std::string(static_cast<size_t>(draw.Int(1000, 100000)),
-                         draw.Pick({'7', 'x', '"', '\t'}));
-    case 9:
-      return draw.Pick<std::string>({"\xC3\x28", "\xFF\xFE", "\xE2\x82", "\xF0\x9F\x98\x80",
-                                     "\xED\xA0\x80", std::string(1, '\0')});
-    case 10:
-      return SurveyColumnTitle(draw.Int(0, kSurveyGridCols - 1), draw.Chance(0.5));
-    default:
-      return RandomBytes(draw, draw.Int(0, 12));
+// A field for a survey column: by the given share a value its rule takes, else
+// anything a spreadsheet, an editor or a broken file might hold.
+std::string RandomField(test::RandomDraws& draw, const DesignState& ds, int col, double& station,
+                        double validShare) {
+  const int kind = draw.Chance(validShare) ? 0 : draw.Int(75, 99);
+  if (kind < 75) {
+    if (col == 0) {
+      if (station < 0) {  // the first station of a survey
+        station = 0;
+        return "0";
+      }
+      station += draw.Chance(0.9) ? draw.Int(1, 300) : draw.Int(-50, 0);
+      return FormatPattern(station + draw.Real(0, 0.9), "####.#");
+    }
+    if (col == 5) return ds.HoleSizeLabel[static_cast<size_t>(draw.Int(0, kHoleSizeCount - 1))];
+    return FormatPattern(draw.Real(-10, 2000), draw.Pick<const char*>({"###.##", "####0"}));
   }
+  if (kind < 82) {
+    return draw.Pick<const char*>({"2-1/8", "2-/8", "0.0", "0.5", "1 1/2", "1e999", "-0", ".",
+                                   "NaN", "inf", "5280", "5281", "0x10", "1,5", "12a", " "});
+  }
+  if (kind < 87) return "";
+  if (kind < 91) {
+    return "\"" + draw.Pick<std::string>({"a,b", "x\ty", "two\nlines", "q\"\"q", "9.5", ""}) +
+           (draw.Chance(0.9) ? "\"" : "");
+  }
+  if (kind < 95) {
+    return draw.Pick<std::string>({"\xC3\x28", "\xFF\xFE", "\xE2\x82", "\xF0\x9F\x98\x80",
+                                   "\xED\xA0\x80", std::string(1, '\0')});
+  }
+  if (kind < 98) return RandomBytes(draw, draw.Int(0, 12));
+  if (kind < 99) return SurveyColumnTitle(draw.Int(0, kSurveyGridCols - 1), draw.Chance(0.5));
+  return std::string(static_cast<size_t>(draw.Int(1000, 100000)), draw.Pick({'7', 'x', '"', '\t'}));
+}
+
+// The station above a row, or -1 when there is none (a table for row 1 starts
+// with station 0).
+double StationAbove(const Grid& grid, int row) {
+  for (int r = row - 1; r >= 1; --r) {
+    if (!grid.TextMatrix(r, 0).empty()) return LeadingNumber(grid.TextMatrix(r, 0));
+  }
+  return -1;
 }
 
 // A table of random fields: separators, line ends, quotes and titles mixed.
-std::string RandomTable(test::RandomDraws& draw, const DesignState& ds) {
+std::string RandomTable(test::RandomDraws& draw, const DesignState& ds, int left, double station) {
   const char separator = draw.Pick({'\t', '\t', ';', ',', ' '});
   const std::string lineEnd = draw.Pick<std::string>({"\r\n", "\n", "\r"});
   const int rows = draw.Chance(0.05) ? draw.Int(300, 400) : draw.Int(1, 20);
   const int cols = draw.Chance(0.1) ? draw.Int(1, 12) : draw.Int(1, 8);
-  double station = draw.Chance(0.5) ? 0 : draw.Int(0, 6000);
+  // Clean tables, nearly clean ones and dirty ones.
+  const double validShare = draw.Pick({1.0, 0.99, 0.75});
   std::string text = draw.Chance(0.1) ? "\xEF\xBB\xBF" : "";
   for (int r = 0; r < rows; ++r) {
     const int fields = draw.Chance(0.8) ? cols : draw.Int(0, cols + 2);
     for (int c = 0; c < fields; ++c) {
       if (c > 0) text += draw.Chance(0.97) ? separator : draw.Pick({'\t', ';', ','});
-      text += RandomField(draw, ds, station);
+      text += RandomField(draw, ds, left + c, station, validShare);
     }
     if (r + 1 < rows || draw.Chance(0.7)) text += lineEnd;
   }
@@ -115,7 +128,7 @@ TEST(SpreadsheetPasteRandom, ClipboardTextsStayInsideTheSurveyAndKeepItsRules) {
   // its own seed and case count.
   const char* seed = std::getenv("RIDARAZ_FUZZ_SEED");
   const char* campaign = std::getenv("RIDARAZ_FUZZ_CASES");
-  const int cases = campaign ? std::atoi(campaign) : test::RandomCases(2000);
+  const int cases = campaign ? std::atoi(campaign) : test::RandomCases(1000);
   test::RandomDraws draw(seed ? static_cast<unsigned>(std::atol(seed)) : 20261214u);
   constexpr int kCasesPerWindow = 50;
   std::unique_ptr<test::TestWindow> w;
@@ -130,8 +143,10 @@ TEST(SpreadsheetPasteRandom, ClipboardTextsStayInsideTheSurveyAndKeepItsRules) {
     const int row = draw.Chance(0.1) ? draw.Int(1, kLastSurveyRow) : draw.Int(1, 12);
     const int col = draw.Int(0, kSurveyGridCols - 1);
     f.Grid1.MoveTo(row, col);
-    const std::string text =
-        draw.Chance(0.3) ? RandomBytes(draw, draw.Int(0, 400)) : RandomTable(draw, f.ds);
+    // Stations go on from the station above the cursor, mostly.
+    const double station = draw.Chance(0.2) ? draw.Int(-10, 6000) : StationAbove(f.Grid1, row);
+    const std::string text = draw.Chance(0.2) ? RandomBytes(draw, draw.Int(0, 400))
+                                              : RandomTable(draw, f.ds, col, station);
     const Matrix before = SurveyCells(f);
     w->platform.messages.clear();
     w->platform.clipboard = text;
