@@ -31,7 +31,7 @@ constexpr std::uintmax_t kLargestSurveyFile = 1u << 20;
 
 std::string Named(const std::string& path) {
   std::string named = "the file \"";
-  named += TextForMessage(path);
+  named += TextForMessage(path, kWholeText);
   named += '"';
   return named;
 }

@@ -27,8 +27,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kQuoteWhenHolding = "\t\r\n\",;";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t";
-// The longest piece of outside text a message quotes, in characters.
-constexpr int kMessageQuoteLength = 40;
 
 // Titles a header may carry besides the layout's: the reading-mode field's own
 // elevation title, and the short forms (the titles without their units) that
@@ -383,7 +381,7 @@ std::string SurveyTextRefusal(const frmMain& f, const SurveyTextProblem& problem
   auto column = [&](int col) { return InQuotes(ColumnTitle(f, col)); };
   const std::string lastColumn = column(kLastCol);
   if (file) {
-    const std::string named = "the file " + Quoted(*file);
+    const std::string named = "the file " + InQuotes(TextForMessage(*file, kWholeText));
     switch (problem.kind) {
       case Kind::NoRows:
         return "Nothing was imported: " + named +
@@ -433,11 +431,11 @@ std::string SurveyTextRefusal(const frmMain& f, const SurveyTextProblem& problem
   return {};
 }
 
-std::string TextForMessage(std::string_view text) {
+std::string TextForMessage(std::string_view text, int maxCharacters) {
   std::string out;
   size_t pos = 0;
   for (int shown = 0; pos < text.size(); ++shown) {
-    if (shown == kMessageQuoteLength) {
+    if (shown == maxCharacters) {
       out += "...";
       break;
     }

@@ -65,8 +65,11 @@ std::variant<SurveyTextBlock, SurveyTextProblem> WriteSurveyText(frmMain& f, std
 std::string SurveyTextRefusal(const frmMain& f, const SurveyTextProblem& problem,
                               const std::string* file);
 
-// A text from outside as a message shows it: at most a few dozen characters
-// (cut with "..."), control characters as blanks, invalid UTF-8 as "?".
-std::string TextForMessage(std::string_view text);
+// A text from outside as a message shows it: control characters as blanks,
+// invalid UTF-8 as "?", and at most the given number of characters (cut with
+// "..."; a field's text is cut, a file's name is not).
+inline constexpr int kQuotedFieldLength = 40;
+inline constexpr int kWholeText = 1 << 30;
+std::string TextForMessage(std::string_view text, int maxCharacters = kQuotedFieldLength);
 
 }  // namespace rz

@@ -36,10 +36,14 @@ void TypedSurvey(test::TestWindow& w) {
           {std::to_string((r - 1) * 100).c_str(), "9.90", "800", "5.00", "8.00", "3/4", "1", "10"});
 }
 
+// A name longer than any field a message quotes: a file's name is shown whole.
+constexpr const char* kFileName =
+    "the north field's survey, as the office spreadsheet saved it.csv";
+
 // Imports bytes written to a file; the messages shown.
 std::vector<std::string> Import(test::TestWindow& w, const TempFolder& folder,
                                 const std::string& bytes, bool expected = true) {
-  const std::string path = folder / "survey.csv";
+  const std::string path = folder / kFileName;
   WriteBytes(path, bytes);
   EXPECT_EQ(ImportSurveyFrom(w.f, path), expected);
   return w.platform.MessageTexts();
@@ -113,7 +117,7 @@ TEST(SurveyImport, ReadsWindows1252AndUtf16AsWellAsUtf8) {
 
 TEST(SurveyImport, ARefusedFileChangesNothingAndItsMessageNamesFileLineRowAndColumn) {
   TempFolder folder;
-  const std::string path = folder / "survey.csv";
+  const std::string path = folder / kFileName;
   std::string tooLong;
   for (int i = 0; i <= kLastUsableSurveyRow; ++i)
     tooLong += std::to_string(i * 10) + "\n";

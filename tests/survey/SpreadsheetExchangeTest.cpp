@@ -87,6 +87,8 @@ const std::vector<PasteCase>& PasteCases() {
        {"survey row 2, column \"Elevation (feet)\": \"1,5\" is not a number."}},
       {"a non-number, the first of two", "0\t1O.5\tx\r\n", 1, 0, {},
        {"survey row 1, column \"Elevation (feet)\": \"1O.5\" is not a number."}},
+      {"a long field, cut in the message", std::string(60, 'x') + "\tab\x01\n", 2, 1, {},
+       {"\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is not a number."}},
       {"a number too large", "1e999\n", 2, 1, {},
        {"\"1e999\" is too large a number."}},
       {"a station beyond 5280", "400\n5300\n", 5, 0, {},
