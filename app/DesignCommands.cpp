@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "form/frmMain.h"
 #include "engine/DesignRun.h"
+#include "form/frmMain.h"
 #include "survey/Interpolation.h"
 
 namespace rz {

@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "app/Focus.h"
-#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
+#include "form/frmMain.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/GridLayout.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
+#include "form/frmMain.h"
 
 namespace rz {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app/Dispatcher.h"
-#include "form/frmMain.h"
 #include "engine/ComputationPoints.h"
 #include "engine/FlowSolver.h"
 #include "engine/HoleSelection.h"
 #include "engine/Numbers.h"
 #include "engine/SlopeDesign.h"
+#include "form/frmMain.h"
 #include "results/ResultsView.h"
 
 namespace rz {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "form/frmMain.h"
 #include "engine/EndHeadSearch.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
+#include "form/frmMain.h"
 
 namespace rz {
 

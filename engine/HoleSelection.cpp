@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "form/frmMain.h"
 #include "engine/DesignRun.h"
 #include "engine/FlowSolver.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
+#include "form/frmMain.h"
 
 namespace rz {
 

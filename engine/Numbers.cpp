@@ -292,7 +292,14 @@ std::string PlainIntegerText(long value) {
 }
 
 std::string PrintedIntegerText(long value) {
-  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
+  // Built by appending only: GCC 12's optimiser warns falsely (-Wrestrict) about
+  // a text inserted in front of a temporary string.
+  const unsigned long magnitude =
+      value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  std::string text(1, value < 0 ? '-' : ' ');
+  text += std::to_string(magnitude);
+  text += ' ';
+  return text;
 }
 
 std::string RealItemText(float value) {
@@ -315,7 +322,10 @@ std::string RealItemText(float value) {
   std::string out = negative ? "-" : "";
   if (exponent < -4 || exponent >= 7) {
     out += mantissa.substr(0, 1);
-    if (mantissa.size() > 1) out += "." + mantissa.substr(1);
+    if (mantissa.size() > 1) {
+      out += '.';
+      out.append(mantissa, 1);
+    }
     char expText[16];
     std::snprintf(expText, sizeof expText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return out + expText;

@@ -1,10 +1,10 @@
 #include "files/DesignFile.h"
 
-#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "files/FileError.h"
 #include "files/ItemReader.h"
 #include "files/ItemWriter.h"
+#include "form/frmMain.h"
 
 namespace rz {
 

@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "form/frmMain.h"
 #include "engine/Numbers.h"
 #include "files/Cp1252.h"
 #include "files/DesignFile.h"
 #include "files/FileError.h"
 #include "files/FileIO.h"
 #include "files/ItemReader.h"
+#include "form/frmMain.h"
 #include "results/ResultsView.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/GridLayout.h"

@@ -54,8 +54,13 @@ void Grid::SetTextMatrix(int row, int col, const std::string& text) {
   ++cellChanges_;
 }
 
+int Grid::ClampToDataRows(int row) const {
+  const int last = std::max(rows_ - 1, 0);
+  return std::clamp(row, std::min(FixedRows, last), last);
+}
+
 void Grid::MoveTo(int row, int col) {
-  row = std::clamp(row, 0, std::max(rows_ - 1, 0));
+  row = ClampToDataRows(row);
   col = std::clamp(col, 0, std::max(cols_ - 1, 0));
   if ((row != row_ || col != col_) && LeaveCell) LeaveCell();
   row_ = row;
@@ -66,7 +71,7 @@ void Grid::MoveTo(int row, int col) {
 }
 
 void Grid::SetRowSel(int row) {
-  rowSel_ = std::clamp(row, 0, std::max(rows_ - 1, 0));
+  rowSel_ = ClampToDataRows(row);
   ++changes_;
 }
 

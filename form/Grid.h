@@ -32,7 +32,9 @@ class Grid : public Control {
   void SetTextMatrix(int row, int col, const std::string& text);
 
   // The current cell. Every move runs the leave-cell handler first (when the
-  // cell changes) and collapses the selection to the new cell.
+  // cell changes) and collapses the selection to the new cell. Neither the
+  // cursor nor the selection ever rests on a fixed (title) row: a move there
+  // lands on the first row below the titles.
   int Row() const { return row_; }
   int Col() const { return col_; }
   void MoveTo(int row, int col);
@@ -92,6 +94,7 @@ class Grid : public Control {
 
  private:
   void Resize(int rows, int cols);
+  int ClampToDataRows(int row) const;
   bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows_ && col < cols_; }
   size_t Index(int row, int col) const { return static_cast<size_t>(row) * cols_ + col; }
 

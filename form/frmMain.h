@@ -86,6 +86,9 @@ class frmMain {
   MenuItem mnuWindow, mnuWindowInfo;
   MenuItem mnuHelp, mnuHelpContents, mnuHelpAbout;
 
+  // The last GPM text the GPM field accepted; a refused figure puts it back.
+  std::string AcceptedGpmText;
+
   // True while a design run is in progress: every handler but Cancel is dropped.
   bool RunInProgress = false;
   // Set by Exit: the front end closes the window (running its unload) and ends

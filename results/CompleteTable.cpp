@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "form/frmMain.h"
 #include "engine/Numbers.h"
+#include "form/frmMain.h"
 #include "results/ResultCells.h"
 
 namespace rz {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "form/frmMain.h"
 #include "engine/GateOpening.h"
 #include "engine/HoleSizes.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
+#include "form/frmMain.h"
 
 namespace rz {
 

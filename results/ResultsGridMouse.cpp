@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
+#include "form/frmMain.h"
 #include "results/ResultCells.h"
 
 namespace rz {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "form/frmMain.h"
 #include "engine/Numbers.h"
+#include "form/frmMain.h"
 #include "results/CompleteTable.h"
 #include "results/ResultCells.h"
 #include "results/SummaryTable.h"

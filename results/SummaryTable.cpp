@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "form/frmMain.h"
 #include "engine/Numbers.h"
+#include "form/frmMain.h"
 #include "results/ResultCells.h"
 
 namespace rz {

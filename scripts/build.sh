@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder: build.sh FOLDER [cmake options...]
+# Configures and builds one build folder as the project builds it (warnings as
+# errors): build.sh FOLDER [cmake options...]. The build type is Release unless
+# the options name another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=$1; shift
-cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DRIDARAZ_WERROR=ON "${launcher[@]}" "$@" >/dev/null
 cmake --build "$folder" -j"$(nproc)"

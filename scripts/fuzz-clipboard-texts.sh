@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cases=${1:-200000}
 seed=${2:-$(date +%s)}
-scripts/build.sh build-sanitize -DRIDARAZ_SANITIZE=ON -DRIDARAZ_BUILD_GUI=OFF -DRIDARAZ_BUILD_BENCH=OFF
+scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDARAZ_SANITIZE=ON -DRIDARAZ_BUILD_GUI=OFF -DRIDARAZ_BUILD_BENCH=OFF
 echo "seed $seed, $cases cases"
 RIDARAZ_FUZZ_SEED=$seed RIDARAZ_FUZZ_CASES=$cases \
   build-sanitize/tests/test_survey --gtest_filter='SpreadsheetPasteRandom.*'

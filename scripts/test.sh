@@ -10,7 +10,7 @@ scripts/build.sh build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 
 # Randomized tests run a smaller number of cases under the sanitizers.
-scripts/build.sh build-sanitize -DRIDARAZ_SANITIZE=ON -DRIDARAZ_BUILD_GUI=OFF -DRIDARAZ_BUILD_BENCH=OFF
+scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDARAZ_SANITIZE=ON -DRIDARAZ_BUILD_GUI=OFF -DRIDARAZ_BUILD_BENCH=OFF
 (cd build-sanitize && RIDARAZ_RANDOM_CASES=${RIDARAZ_RANDOM_CASES:-150} \
   ctest --output-on-failure -j"$(nproc)")
 echo "All tests passed."

@@ -7,9 +7,6 @@
 #include <optional>
 
 #include "app/Focus.h"
-#include "form/Keys.h"
-#include "form/TextEditing.h"
-#include "form/frmMain.h"
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
 #include "files/Cp1252.h"
@@ -18,6 +15,9 @@
 #include "files/FileIO.h"
 #include "files/ItemReader.h"
 #include "files/ItemWriter.h"
+#include "form/Keys.h"
+#include "form/TextEditing.h"
+#include "form/frmMain.h"
 
 namespace rz {
 
@@ -144,6 +144,10 @@ void mnuDefaults_Click(frmMain& f) {
 }
 
 void farmeExit_Click(frmMain& f) {
+  // Exit by its access key leaves the focus in the box: its leaving check runs
+  // first, so that the file never holds a value the panel would refuse.
+  const FocusTarget focused = f.Window.Focus;
+  if (focused.kind == FocusTarget::Kind::TxtDefault) txtDefault_LostFocus(f, focused.index);
   f.Frame1.Visible = false;
   const std::string bytes = DefaultsFileBytes(f);
   // The user's own copy, once there is one, is where this user's defaults live;

@@ -5,10 +5,10 @@
 
 #include "app/DesignCommands.h"
 #include "app/Focus.h"
+#include "engine/Numbers.h"
 #include "form/Keys.h"
 #include "form/TextEditing.h"
 #include "form/frmMain.h"
-#include "engine/Numbers.h"
 #include "survey/DefaultsPanel.h"
 
 namespace rz {
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kInfoMaxLengths[5] = {60, 12, 10, 10, 60};
 constexpr int kGpmField = 2, kTargetHeadField = 3, kLastTextField = 4, kModeField = 5;
-constexpr int kLargestGpm = 32767;
+constexpr int kLargestGpm = 32767, kSmallestGpm = -32768;
 
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -28,22 +28,34 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 void txtInfo_Change(frmMain& f, int index) {
-  if (index == 2) {
+  if (index == kGpmField) {
+    // The inflow is held as a 16-bit count. A figure beyond it is refused and
+    // the field and TargetGpm keep the last accepted figure, so that no run
+    // starts from a value the user did not type.
     double gpm = 0;
-    bool fits = true;
+    const char* refusal = nullptr;
     try {
-      gpm = LeadingNumber(f.txtInfo[2].Text());
-      fits = RoundHalfEven(gpm) <= kLargestGpm && RoundHalfEven(gpm) >= -32768;
+      gpm = LeadingNumber(f.txtInfo[kGpmField].Text());
+      if (RoundHalfEven(gpm) > kLargestGpm) refusal = "The GPM can not be greater than 32767.";
+      if (RoundHalfEven(gpm) < kSmallestGpm) refusal = "The GPM can not be less than -32768.";
     } catch (const ArithmeticFailure&) {
-      fits = false;
+      // A figure beyond every range: its sign says which limit it passed.
+      const std::string& text = f.txtInfo[kGpmField].Text();
+      const size_t first = text.find_first_not_of(" \t");
+      refusal = first != std::string::npos && text[first] == '-'
+                    ? "The GPM can not be less than -32768."
+                    : "The GPM can not be greater than 32767.";
     }
-    if (!fits) {
-      // The inflow is held as a 16-bit count; a larger figure cannot be designed for.
-      f.ds.TargetGpm = 0;
-      MsgBox(f, "The GPM can not be greater than 32767.");
-    } else {
-      f.ds.TargetGpm = ToInt16(gpm);
+    if (refusal) {
+      MsgBox(f, refusal);
+      TextBox& field = f.txtInfo[kGpmField];
+      field.SetText(f.AcceptedGpmText);
+      field.SelStart = CharacterCount(field.Text());
+      field.SelLength = 0;
+      return;
     }
+    f.ds.TargetGpm = ToInt16(gpm);
+    f.AcceptedGpmText = f.txtInfo[kGpmField].Text();
   }
   if (index == 5) f.txtInfo[5].SetText(UpperCase(f.txtInfo[5].Text()));
 

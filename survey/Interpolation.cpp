@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "form/frmMain.h"
 #include "engine/Numbers.h"
+#include "form/frmMain.h"
 
 namespace rz {
 

@@ -1,6 +1,5 @@
 #include "survey/SurveyGridEditing.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -100,9 +99,8 @@ std::string FilledFromAbove(frmMain& f, int r, int c) {
   if (c == kStationCol) return ShortestText(LeadingNumber(above) + f.ds.StationInterval);
   const std::optional<double> value = WholeNumber(above);
   if (c == kHoleCol || c == kLastCol || !value) return above;
-  // Pipe diameters are whole inches as a rule; one with a fraction keeps it
-  // rather than being rounded to another pipe.
-  if (c == kPipeDiaCol && *value == std::trunc(*value)) return FormatPattern(*value, "#####");
+  // Pipe diameters are filled as whole inches ("7.5" above gives "8").
+  if (c == kPipeDiaCol) return FormatPattern(*value, "#####");
   return FormatPattern(*value, "##.00");
 }
 

@@ -164,8 +164,9 @@ TEST(SampleDesigns, MutatedFilesOpenOrGiveTheOpenErrorAndTheWindowStaysUsable) {
     w.platform.messages.clear();
     opened += OpenThroughTheMenu(w, mutated);
     for (const std::string& text : w.platform.MessageTexts()) {
-      bool expected =
-          text.rfind(kOpenError, 0) == 0 || text == "The GPM can not be greater than 32767.";
+      bool expected = text.rfind(kOpenError, 0) == 0 ||
+                      text == "The GPM can not be greater than 32767." ||
+                      text == "The GPM can not be less than -32768.";
       ASSERT_TRUE(expected) << text << "\ncase " << i << ":\n" << bytes.substr(0, 2000);
     }
     // Whatever the window holds now saves, and the saved file opens again, unless

@@ -89,5 +89,23 @@ TEST(Controls, ChangeHandlerRunsOnlyOnARealChange) {
   EXPECT_EQ(label.Changes(), before + 1);
 }
 
+TEST(Grid, TheCursorAndSelectionNeverRestOnTheTitleRow) {
+  Grid g;
+  g.SetRows(10);
+  g.SetCols(4);
+  g.SetTextMatrix(0, 2, "Title");
+  g.MoveTo(0, 2);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.Col(), 2);
+  g.MoveTo(5, 1);
+  g.SetRowSel(0);
+  EXPECT_EQ(g.SelTopRow(), 1);
+  g.FillStyle = 1;
+  g.SetText("");
+  EXPECT_EQ(g.TextMatrix(0, 2), "Title");
+  g.SetRow(-3);
+  EXPECT_EQ(g.Row(), 1);
+}
+
 }  // namespace
 }  // namespace rz

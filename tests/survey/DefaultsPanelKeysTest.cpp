@@ -4,6 +4,7 @@
 #include "app/DesignCommands.h"
 #include "app/Focus.h"
 #include "fixtures/Keyboard.h"
+#include "fixtures/TempFolder.h"
 #include "fixtures/TestWindow.h"
 #include "survey/DefaultsPanel.h"
 
@@ -105,6 +106,26 @@ TEST(DefaultsPanelKeys, ExitOnTheInputScreenGivesTheFocusToTheName) {
   EXPECT_EQ(w.f.Window.Focus.get(), (FocusTarget{FocusTarget::Kind::TxtInfo, 0}));
   EXPECT_EQ(w.f.txtInfo[0].SelLength.get(), 5);
   EXPECT_EQ(w.ds.StationInterval, 50);
+}
+
+TEST(DefaultsPanelKeys, ExitChecksTheFocusedLetterBoxBeforeWritingTheFile) {
+  // Exit reached by its access key leaves the focus in the box: the box's
+  // leaving check still runs before the file is written.
+  for (int box : {9, 11}) {
+    test::TestWindow w;
+    test::TempFolder folder;
+    w.platform.defaultsFile = folder / "Default.VEL";
+    mnuDefaults_Click(w.f);
+    SetFocus(w.f, Box(box));
+    w.f.txtDefault[box].SetText("X");
+    farmeExit_Click(w.f);
+    const char* kept = box == 9 ? "E" : "R";
+    EXPECT_EQ(w.f.txtDefault[box].Text(), kept);
+    EXPECT_EQ(w.platform.beeps, 1);
+    const std::string file = test::ReadBytes(folder / "Default.VEL");
+    EXPECT_NE(file.find(std::string("\r\n") + kept + "\r\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("X\r\n"), std::string::npos) << file;
+  }
 }
 
 }  // namespace

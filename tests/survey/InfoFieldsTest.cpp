@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fixtures/TestWindow.h"
 
 namespace rz {
@@ -20,13 +23,32 @@ TEST(InfoFields, GpmRoundsHalfToEvenIntoTargetGpm) {
   EXPECT_TRUE(w.platform.messages.empty());
 }
 
-TEST(InfoFields, AGpmBeyondSixteenBitsIsRefusedWithAMessage) {
+TEST(InfoFields, AGpmBeyondSixteenBitsIsRefusedAndTheLastFigureStays) {
+  struct Case {
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"40000", "The GPM can not be greater than 32767."},
+      {"32767.5", "The GPM can not be greater than 32767."},
+      {"1e999", "The GPM can not be greater than 32767."},
+      {"-40000", "The GPM can not be less than -32768."},
+      {" -1e999", "The GPM can not be less than -32768."},
+  };
+  for (const Case& c : cases) {
+    test::TestWindow w;
+    w.f.txtInfo[2].SetText("450");
+    w.f.txtInfo[2].SetText(c.typed);
+    EXPECT_EQ(w.f.txtInfo[2].Text(), "450") << c.typed;
+    EXPECT_EQ(w.ds.TargetGpm, 450) << c.typed;
+    EXPECT_EQ(w.platform.MessageTexts(), std::vector<std::string>{c.message}) << c.typed;
+  }
+  // The limits themselves are figures like any other.
   test::TestWindow w;
-  w.f.txtInfo[2].SetText("40000");
-  EXPECT_EQ(w.ds.TargetGpm, 0);
-  w.f.txtInfo[2].SetText("1e999");
-  EXPECT_EQ(w.ds.TargetGpm, 0);
-  EXPECT_EQ(w.platform.messages.size(), 2u);
+  w.f.txtInfo[2].SetText("32767");
+  EXPECT_EQ(w.ds.TargetGpm, 32767);
+  w.f.txtInfo[2].SetText("-32768");
+  EXPECT_EQ(w.ds.TargetGpm, -32768);
+  EXPECT_TRUE(w.platform.messages.empty());
 }
 
 TEST(InfoFields, ReadingModeIsUpperCasedAndRetitlesBothGrids) {

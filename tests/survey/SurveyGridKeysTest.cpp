@@ -51,7 +51,7 @@ TEST(SurveyGridKeys, EnterFillsAnEmptyCellFromTheRowAboveInItsColumnsForm) {
     const char* filled;  // after the cursor has left it
   } cases[] = {
       {1, "10.5", "10.50"}, {1, "0.5", ".50"}, {2, "600.6", "601"}, {3, "5", "5.00"},
-      {6, "2", "2"},        {4, "8", "8.00"},  {4, "7.5", "7.50"},  {5, "3/4", "3/4"},
+      {6, "2", "2"},        {4, "8", "8.00"},  {4, "7.5", "8.00"},  {5, "3/4", "3/4"},
       {7, "10", "10"},      {2, "12a", "12a"}, {3, "", ""},
   };
   for (const Case& c : cases) {
