@@ -2,15 +2,7 @@
 // furrow every foot over a mile. Part of the budget of a whole design run.
 #include <benchmark/benchmark.h>
 
-<<<<<<< HEAD
 #include "bench/LargestDesign.h"
-=======
-#include <memory>
-
-#include "engine/HoleSizes.h"
-#include "form/frmMain.h"
-#include "platform/test/ScriptedPlatform.h"
->>>>>>> main
 #include "results/CompleteTable.h"
 #include "results/ResultsView.h"
 #include "results/SummaryTable.h"
