@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
+
 #include "app/DesignCommands.h"
 #include "app/Dispatcher.h"
 #include "app/Startup.h"
@@ -26,6 +28,64 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& val
   }
   value = args[++i];
   return true;
+}
+
+bool EndsWithPdf(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".pdf";
+}
+
+ParsedCommandLine ParseReport(const std::vector<std::string>& args) {
+  ParsedCommandLine parsed;
+  ReportCommandLine& report = parsed.report;
+  std::vector<std::string> operands;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--defaults") {
+      if (!TakeValue(args, i, report.defaults, parsed)) return parsed;
+      if (report.defaults.empty()) {
+        parsed.problem = "--defaults needs a file name";
+        return parsed;
+      }
+    } else if (args[i].size() > 1 && args[i].rfind("--", 0) == 0) {
+      parsed.problem = "unknown option " + args[i];
+      return parsed;
+    } else {
+      operands.push_back(args[i]);
+    }
+  }
+  if (operands.size() != 3) {
+    parsed.problem =
+        "report needs a report (summary, complete or holes), a design file IN and "
+        "a PDF file OUT";
+    return parsed;
+  }
+  const std::string& kind = operands[0];
+  if (kind == "summary") {
+    report.kind = ReportKind::Summary;
+  } else if (kind == "complete") {
+    report.kind = ReportKind::Complete;
+  } else if (kind == "holes") {
+    report.kind = ReportKind::Holes;
+  } else {
+    parsed.problem = "report takes summary, complete or holes, not " + kind;
+    return parsed;
+  }
+  if (operands[1].empty() || operands[2].empty()) {
+    parsed.problem = "IN and OUT must not be empty";
+    return parsed;
+  }
+  if (!EndsWithPdf(operands[2])) {
+    parsed.problem =
+        "the report is written as a PDF file: OUT must end in .pdf, not " + operands[2];
+    return parsed;
+  }
+  report.in = operands[1];
+  report.out = operands[2];
+  parsed.action = ParsedCommandLine::Action::Report;
+  return parsed;
 }
 
 bool ReadOption(const std::vector<std::string>& args, size_t& i, ParsedCommandLine& parsed) {
@@ -106,16 +166,24 @@ ParsedCommandLine ParseExport(const std::vector<std::string>& args) {
       continue;
     }
     std::string value;
-    if (args[i] != "--view") {
+    if (args[i] != "--view" && args[i] != "--defaults") {
       parsed.problem = "unknown option " + args[i] + " for export";
       return parsed;
     }
+    const bool defaults = args[i] == "--defaults";
     if (!TakeValue(args, i, value, parsed)) return parsed;
-    if (value != "complete" && value != "summary") {
+    if (defaults) {
+      if (value.empty()) {
+        parsed.problem = "--defaults needs a file name";
+        return parsed;
+      }
+      options.defaults = value;
+    } else if (value != "complete" && value != "summary") {
       parsed.problem = "--view takes complete or summary, not " + value;
       return parsed;
+    } else {
+      options.summaryView = value == "summary";
     }
-    options.summaryView = value == "summary";
   }
   if (files.size() != 2) {
     parsed.problem = files.size() < 2 ? "export needs an input file IN and an output file OUT.csv"
@@ -144,12 +212,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
     parsed.action = ParsedCommandLine::Action::Help;
+  } else if (command == "--version") {
+    parsed.action = ParsedCommandLine::Action::Version;
   } else if (command == "design") {
     parsed = ParseDesign(args);
   } else if (command == "export") {
     parsed = ParseExport(args);
   } else if (command == "report") {
-    parsed.problem = "the report command is not available in this version";
+    parsed = ParseReport(args);
   } else {
     parsed.problem = "unknown command " + command;
   }
@@ -159,8 +229,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineUsage() {
   return "usage: ridaraz-cli design IN OUT [--kind N] [--pipe L|R] [--view complete|summary]\n"
          "                              [--yes] [--defaults FILE]\n"
-         "       ridaraz-cli export IN OUT.csv [--view complete|summary]\n"
-         "       ridaraz-cli --help\n";
+         "       ridaraz-cli report summary|complete|holes IN OUT.pdf [--defaults FILE]\n"
+         "       ridaraz-cli export IN OUT.csv [--view complete|summary] [--defaults FILE]\n"
+         "       ridaraz-cli --help\n"
+         "       ridaraz-cli --version\n";
+}
+
+std::string CommandLineVersion() {
+  return "ridaraz-cli " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+         "." + std::to_string(kVersionRevision) + "\n";
 }
 
 std::string CommandLineHelp() {
@@ -186,6 +263,14 @@ std::string CommandLineHelp() {
          "                   not exist counts as a missing defaults file (default: the\n"
          "                   defaults file the window reads)\n"
          "\n"
+         "report summary|complete|holes IN OUT.pdf\n"
+         "  Opens the design file IN as File > Open does and prints its summary report,\n"
+         "  complete design report or hole summary, as the File menu's print commands\n"
+         "  do, into the PDF file OUT (US Letter, portrait). Needs no display. OUT\n"
+         "  appears only when the whole report has been written.\n"
+         "\n"
+         "  --defaults FILE  as for design\n"
+         "\n"
          "export IN OUT.csv\n"
          "  Starts up as the window does, opens the design file IN as File > Open does\n"
          "  and writes the results table it shows to OUT.csv as File > Export Results\n"
@@ -194,35 +279,45 @@ std::string CommandLineHelp() {
          "\n"
          "  --view complete|summary\n"
          "                   the results table exported (default: complete)\n"
+         "  --defaults FILE  as for design\n"
          "\n"
-         "  Exit status: 0 exported; 1 IN holds no results (nothing is written);\n"
-         "  2 usage error, IN cannot be read or OUT.csv cannot be written (any file at\n"
-         "  OUT.csv is then left as it was).\n"
+         "--version\n"
+         "  Prints the program's name and version.\n"
          "\n"
          "Every message box is written to standard error as one line, TITLE | TEXT\n"
          "(a line break inside a message is written as \\n); a question is written the\n"
          "same way before it is answered.\n"
          "\n"
-         "Exit status: 0 results saved to OUT; 1 the run ended without results (OUT is\n"
-         "not written); 2 usage error, IN cannot be read or OUT cannot be written.\n";
+         "Exit status: 0 results saved (design), report written (report) or table\n"
+         "exported (export) to OUT; 1 the run ended without results, or IN holds no\n"
+         "results to report or export (OUT is not written); 2 usage error, IN cannot be\n"
+         "read, OUT cannot be written (a file already there is left as it was), or\n"
+         "report is not available in this build.\n";
 }
 
-int RunDesignCommandLine(frmMain& f, const DesignCommandLine& options) {
+void StartUpForCommand(frmMain& f) {
   Dispatch(f, [&] {
     Form_Load(f);
     Form_Activate(f);
   });
-  // As if the user had switched the results to the summary table earlier.
-  if (options.summaryView) f.cmdDesignToggle.Caption = kSummaryCaption;
+}
 
+bool OpenForCommand(frmMain& f, const std::string& in) {
   bool opened = false;
   Dispatch(f, [&] {
-    f.ds.FileTitle = options.in;
-    f.ds.FilePath = options.in;
+    f.ds.FileTitle = in;
+    f.ds.FilePath = in;
     mnuFileNew_Click(f);
     opened = OpenDesignFile(f);
   });
-  if (!opened) return kExitUsage;
+  return opened;
+}
+
+int RunDesignCommandLine(frmMain& f, const DesignCommandLine& options) {
+  StartUpForCommand(f);
+  // As if the user had switched the results to the summary table earlier.
+  if (options.summaryView) f.cmdDesignToggle.Caption = kSummaryCaption;
+  if (!OpenForCommand(f, options.in)) return kExitUsage;
   const int recordedKind = f.ds.DesignType;
   const int kind = options.kind != 0           ? options.kind
                    : IsKnownKind(recordedKind) ? recordedKind

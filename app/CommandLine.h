@@ -1,10 +1,13 @@
-// The command line's design command: start up as the window does, open a
-// design file, run a design on it as the Design menu does and save the result.
-// Kept in the core so that the command and the window share every step.
+// The command line's commands: reading the arguments, and the design command,
+// which starts up as the window does, opens a design file, runs a design on it
+// as the Design menu does and saves the result. Kept in the core so that the
+// commands and the window share every step.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "reports/PrintCommands.h"
 
 namespace rz {
 
@@ -24,16 +27,24 @@ struct DesignCommandLine {
   std::string defaults;  // the defaults file; empty: the program's own
 };
 
-// ridaraz-cli export IN OUT.csv [--view complete|summary]
+struct ReportCommandLine {
+  ReportKind kind = ReportKind::Summary;
+  std::string in, out;   // the design file and the PDF file
+  std::string defaults;  // the defaults file; empty: the program's own
+};
+
+// ridaraz-cli export IN OUT.csv [--view complete|summary] [--defaults FILE]
 struct ExportCommandLine {
   std::string in, out;
   bool summaryView = false;
+  std::string defaults;  // the defaults file; empty: the program's own
 };
 
 struct ParsedCommandLine {
-  enum class Action { Help, Design, Export, UsageError };
+  enum class Action { Help, Version, Design, Report, Export, UsageError };
   Action action = Action::UsageError;
   DesignCommandLine design;
+  ReportCommandLine report;
   ExportCommandLine exportTable;
   std::string problem;  // for a usage error
 };
@@ -41,10 +52,19 @@ struct ParsedCommandLine {
 // Reads the arguments that follow the program's name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// The line --version prints: "ridaraz-cli 1.1.1".
+std::string CommandLineVersion();
 // The text of --help.
 std::string CommandLineHelp();
 // The usage lines shown after a usage error.
 std::string CommandLineUsage();
+
+// Starts the window up as the program does (its platform knows the defaults
+// file).
+void StartUpForCommand(frmMain& f);
+// Opens the design file IN as File > Open does; false when it could not be
+// read (the open-error message has been shown).
+bool OpenForCommand(frmMain& f, const std::string& in);
 
 // Runs the design command on a window that has not been loaded yet (its
 // platform answers the questions and knows the defaults file). Returns the exit

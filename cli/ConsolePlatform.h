@@ -1,6 +1,6 @@
 // The platform of the command line: message boxes become lines on standard
-// error, questions are answered from --yes, dialogs cancel, and the clipboard
-// and settings live in memory.
+// error, questions are answered from --yes, dialogs (the print dialog too)
+// cancel, and the clipboard and settings live in memory.
 #pragma once
 
 #include <map>
@@ -24,6 +24,9 @@ class ConsolePlatform : public Platform {
   std::string ClipboardText() override { return clipboard_; }
   std::optional<std::string> OpenFileDialog(const FileDialogRequest&) override { return {}; }
   std::optional<std::string> SaveFileDialog(const FileDialogRequest&) override { return {}; }
+  // No one to ask: cancelled, as the file dialogs are. The report command
+  // prints into its PDF file without a dialog.
+  PrintDialogAnswer PrintDialog() override { return {}; }
   std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& fallback) override;
   void SaveSetting(const std::string& app, const std::string& section, const std::string& key,

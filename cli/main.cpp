@@ -1,30 +1,55 @@
-// ridaraz-cli: the design and export commands of RIDARAZ without a window.
+// ridaraz-cli: the design, report and export commands of RIDARAZ without a window.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ExportCommandLine.h"
+#include "app/ReportCommandLine.h"
 #include "cli/ConsolePlatform.h"
+#include "cli/PrintModuleLoader.h"
 #include "form/frmMain.h"
+
+namespace {
+
+void WriteTo(std::FILE* stream, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+int RunReport(const rz::ReportCommandLine& options) {
+  rz::ConsolePlatform platform(false, options.defaults);
+  // The Qt printing is loaded here and nowhere else.
+  std::string problem;
+  rz::PrintModule* module = rz::LoadPrintModule(platform.ProgramFolder(), problem);
+  if (!module) {
+    WriteTo(stderr, "ridaraz-cli: the report command is not available: " + problem + "\n");
+    return rz::kExitUsage;
+  }
+  rz::frmMain form(platform);
+  return rz::RunReportCommandLine(
+      form, options, [module](const std::string& path) { return module->OpenPdf(path); });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   rz::ParsedCommandLine parsed = rz::ParseCommandLine(args);
   switch (parsed.action) {
-    case rz::ParsedCommandLine::Action::Help: {
-      std::string help = rz::CommandLineHelp();
-      std::fwrite(help.data(), 1, help.size(), stdout);
+    case rz::ParsedCommandLine::Action::Help:
+      WriteTo(stdout, rz::CommandLineHelp());
       return 0;
-    }
-    case rz::ParsedCommandLine::Action::UsageError: {
-      std::string text = "ridaraz-cli: " + parsed.problem + "\n" + rz::CommandLineUsage() +
-                         "Try 'ridaraz-cli --help' for more.\n";
-      std::fwrite(text.data(), 1, text.size(), stderr);
+    case rz::ParsedCommandLine::Action::Version:
+      WriteTo(stdout, rz::CommandLineVersion());
+      return 0;
+    case rz::ParsedCommandLine::Action::UsageError:
+      WriteTo(stderr, "ridaraz-cli: " + parsed.problem + "\n" + rz::CommandLineUsage() +
+                          "Try 'ridaraz-cli --help' for more.\n");
       return rz::kExitUsage;
-    }
+    case rz::ParsedCommandLine::Action::Report:
+      return RunReport(parsed.report);
     case rz::ParsedCommandLine::Action::Export: {
-      rz::ConsolePlatform platform(false, "");
+      rz::ConsolePlatform platform(false, parsed.exportTable.defaults);
       rz::frmMain form(platform);
       return rz::RunExportCommandLine(form, parsed.exportTable);
     }

@@ -2,9 +2,12 @@
 // with Qt, the command line with standard error, and the tests with a script.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/PrintErrors.h"
 
 namespace rz {
 
@@ -18,9 +21,19 @@ struct FileDialogRequest {
   bool confirmOverwrite = false;
 };
 
-// One line of a printed page, as the report code asks for it. The printer is
-// defined with the reports; here it is only named.
+// The page the reports draw on. It is defined with the reports; here it is
+// only named.
 class Printer;
+
+// What the print dialog hands back: the printer chosen and how many copies to
+// print on it, a cancel, or the number of an error ("<number> print Error").
+struct PrintDialogAnswer {
+  enum class Outcome { Print, Cancelled, Failed };
+  Outcome outcome = Outcome::Cancelled;
+  int copies = 1;
+  std::shared_ptr<Printer> printer;  // Print only
+  int errorNumber = 0;               // Failed only
+};
 
 class Platform {
  public:
@@ -42,6 +55,17 @@ class Platform {
   // File dialogs: the chosen path, or nothing when the user cancelled.
   virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
+
+  // The system print dialog, modal, with printing a selection disabled. The
+  // printer and settings chosen apply to what is printed; each copy is a
+  // document of its own, and the printer's own copy count is kept at 1. A front
+  // end without printing has no printer to offer.
+  virtual PrintDialogAnswer PrintDialog() {
+    PrintDialogAnswer none;
+    none.outcome = PrintDialogAnswer::Outcome::Failed;
+    none.errorNumber = kPrinterErrorNumber;
+    return none;
+  }
 
   // Per-user settings by application, section and key.
   virtual std::string GetSetting(const std::string& app, const std::string& section,

@@ -1,13 +1,27 @@
-// The three printed reports: the summary and complete design reports and the
-// hole summary for the crew that punches the holes.
+// The three print commands of the File menu: the summary and complete design
+// reports and the hole summary for the crew that punches the holes.
 #pragma once
+
+#include <optional>
+
+#include "reports/ReportError.h"
 
 namespace rz {
 
 class frmMain;
+class Printer;
 
+enum class ReportKind { Summary, Complete, Holes };
+
+// Each asks for a printer and the number of copies and prints the report once
+// per copy, each copy its own document. Cancel in the print dialog ends the
+// command quietly; any other error shows "<number> print Error".
 void mnuPrintSummary_Click(frmMain& f);
 void mnuPrintComplete_Click(frmMain& f);
 void mnuPrtHoleSummary_Click(frmMain& f);
+
+// Prints one copy of the report as one document on the printer; the error
+// that stopped it, if any (its unfinished document is discarded).
+std::optional<ReportError> PrintReport(frmMain& f, ReportKind kind, Printer& printer);
 
 }  // namespace rz

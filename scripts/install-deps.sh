@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build and the tests need and this machine
-# lacks: compiler, CMake, Qt 6, GoogleTest, Google Benchmark and fonts.
+# lacks: compiler, CMake, Qt 6, GoogleTest, Google Benchmark, fonts (Liberation
+# Sans sets the printed reports) and the PDF tools the report tests read with.
 set -euo pipefail
 
 packages=(
   g++ make cmake
   qt6-base-dev libgl-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
+  poppler-utils
 )
 
 missing=()

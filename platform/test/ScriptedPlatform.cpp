@@ -48,6 +48,14 @@ void ScriptedPlatform::SaveSetting(const std::string& app, const std::string& se
   settings[app + "/" + section + "/" + key] = value;
 }
 
+PrintDialogAnswer ScriptedPlatform::PrintDialog() {
+  ++printDialogs;
+  if (printDialogAnswers.empty()) return PrintDialogAnswer{};
+  PrintDialogAnswer answer = printDialogAnswers.front();
+  printDialogAnswers.pop_front();
+  return answer;
+}
+
 bool ScriptedPlatform::ShowHelp(const std::string& path) {
   helpRequests.push_back(path);
   return helpAvailable;

@@ -1,7 +1,7 @@
 // A platform for tests: message boxes answered from a script and recorded,
-// beeps counted, clipboard and settings in memory, dialogs answered from a
-// script, and a hook that runs at the Nth time a run lets events run (so a test
-// can press Cancel there without racing a clock).
+// beeps counted, clipboard and settings in memory, dialogs (the print dialog
+// too) answered from a script, and a hook that runs at the Nth time a run lets
+// events run (so a test can press Cancel there without racing a clock).
 #pragma once
 
 #include <deque>
@@ -37,6 +37,7 @@ class ScriptedPlatform : public Platform {
                          const std::string& fallback) override;
   void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& value) override;
+  PrintDialogAnswer PrintDialog() override;
   bool ShowHelp(const std::string& path) override;
   std::string TodayText() override { return today; }
   std::string ProgramFolder() override { return programFolder; }
@@ -57,6 +58,10 @@ class ScriptedPlatform : public Platform {
   std::string clipboard;
   std::deque<std::optional<std::string>> openDialogAnswers, saveDialogAnswers;
   std::vector<FileDialogRequest> openDialogRequests, saveDialogRequests;
+  // Answers of the print dialog, in order; when the script runs out it is
+  // cancelled. printDialogs counts the times it was shown.
+  std::deque<PrintDialogAnswer> printDialogAnswers;
+  int printDialogs = 0;
   std::map<std::string, std::string> settings;  // "app/section/key" -> value
   std::vector<std::string> helpRequests;
   bool helpAvailable = true;

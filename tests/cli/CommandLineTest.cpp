@@ -1,11 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "CliRun.h"
 #include "app/DesignCommands.h"
 #include "files/FileCommands.h"
 #include "fixtures/LoadedWindow.h"
@@ -14,11 +13,12 @@
 namespace rz {
 namespace {
 
+using test::CliRun;
+using test::kDesigns;
 using test::LoadedWindow;
 using test::ReadBytes;
+using test::RunCli;
 using test::TempFolder;
-
-const std::string kDesigns = std::string(RIDARAZ_FIXTURES) + "/designs/";
 
 TEST(CommandLineArguments, ReadsTheDesignCommandAndItsOptions) {
   using Action = ParsedCommandLine::Action;
@@ -55,7 +55,6 @@ TEST(CommandLineArguments, ReadsTheDesignCommandAndItsOptions) {
       {"design", "in", "out", "--view", "both"},
       {"design", "in", "out", "--defaults", ""},
       {"design", "in", "out", "--quiet"},
-      {"report", "summary", "in", "out.pdf"},
       {"nonsense"},
   };
   for (const auto& args : wrong) {
@@ -63,8 +62,6 @@ TEST(CommandLineArguments, ReadsTheDesignCommandAndItsOptions) {
     EXPECT_EQ(parsed.action, Action::UsageError) << (args.empty() ? "" : args.back());
     EXPECT_FALSE(parsed.problem.empty());
   }
-  EXPECT_NE(ParseCommandLine({"report", "summary", "a", "b.pdf"}).problem.find("not available"),
-            std::string::npos);
 }
 
 TEST(CommandLineArguments, ReadsTheExportCommand) {
@@ -75,9 +72,11 @@ TEST(CommandLineArguments, ReadsTheExportCommand) {
   EXPECT_EQ(summary.exportTable.in, "in.PFD");
   EXPECT_EQ(summary.exportTable.out, "out.csv");
   EXPECT_TRUE(summary.exportTable.summaryView);
-  ParsedCommandLine complete = ParseCommandLine({"export", "in.PFD", "out.csv"});
+  ParsedCommandLine complete =
+      ParseCommandLine({"export", "in.PFD", "out.csv", "--defaults", "d.VEL"});
   ASSERT_EQ(complete.action, Action::Export);
   EXPECT_FALSE(complete.exportTable.summaryView);
+  EXPECT_EQ(complete.exportTable.defaults, "d.VEL");
 
   const std::vector<std::vector<std::string>> wrong = {
       {"export"},
@@ -87,6 +86,7 @@ TEST(CommandLineArguments, ReadsTheExportCommand) {
       {"export", "in.PFD", "out.csv", "--view", "both"},
       {"export", "in.PFD", "out.csv", "--yes"},
       {"export", "", "out.csv"},
+      {"export", "in.PFD", "out.csv", "--defaults", ""},
   };
   for (const auto& args : wrong) {
     ParsedCommandLine parsed = ParseCommandLine(args);
@@ -95,41 +95,27 @@ TEST(CommandLineArguments, ReadsTheExportCommand) {
   }
 }
 
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs ridaraz-cli in a folder with the given arguments (no quoting needed).
-CliRun RunCli(const TempFolder& folder, const std::string& args) {
-  std::string command =
-      "cd '" + folder.path().string() + "' && '" RIDARAZ_CLI "' " + args + " >cli.out 2>cli.err";
-  int raw = std::system(command.c_str());
-  CliRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadBytes(folder / "cli.out");
-  run.err = ReadBytes(folder / "cli.err");
-  std::filesystem::remove(folder / "cli.out");
-  std::filesystem::remove(folder / "cli.err");
-  return run;
-}
-
 TEST(CommandLineProgram, HelpAndUsageErrors) {
   TempFolder folder;
   CliRun help = RunCli(folder, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("ridaraz-cli design IN OUT [--kind N] [--pipe L|R]"), std::string::npos);
-  EXPECT_EQ(help.out.find("report"), std::string::npos);  // only what exists
+  EXPECT_NE(help.out.find("ridaraz-cli report summary|complete|holes IN OUT.pdf"),
+            std::string::npos);
   EXPECT_EQ(help.err, "");
 
+  CliRun version = RunCli(folder, "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "ridaraz-cli 1.1.1\n");
+  EXPECT_EQ(version.err, "");
+
   for (const char* args :
-       {"", "design in.PFD", "report summary in.PFD out.pdf", "design in.PFD out.PFD --kind 9"}) {
+       {"", "design in.PFD", "report summary in.PFD out.txt", "design in.PFD out.PFD --kind 9"}) {
     CliRun run = RunCli(folder, args);
     EXPECT_EQ(run.status, kExitUsage) << args;
     EXPECT_EQ(run.err.rfind("ridaraz-cli: ", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("usage: ridaraz-cli design IN OUT"), std::string::npos);
   }
-  EXPECT_NE(RunCli(folder, "report summary a b").err.find("not available"), std::string::npos);
 }
 
 TEST(CommandLineProgram, AnUnreadableInOrAnUnwritableOutExitsWithTwo) {
@@ -237,8 +223,8 @@ TEST(CommandLineProgram, ExportWritesTheTableFileOpenShowsAsFileExportResultsDoe
   for (const char* view : {"complete", "summary"}) {
     LoadedWindow w;
     const std::string out = w.folder / "table.csv";
-    CliRun run =
-        RunCli(w.folder, "export " + kDesigns + "s100r17-results.DSD " + out + " --view " + view);
+    CliRun run = RunCli(w.folder, "export " + kDesigns + "s100r17-results.DSD " + out + " --view " +
+                                      view + " --defaults none.VEL");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
 
@@ -254,7 +240,8 @@ TEST(CommandLineProgram, ExportWritesTheTableFileOpenShowsAsFileExportResultsDoe
 
 TEST(CommandLineProgram, ExportOfNoResultsOrToNowhereLeavesNothingAtOut) {
   TempFolder folder;
-  CliRun noResults = RunCli(folder, "export " + kDesigns + "s100r01.PFD out.csv");
+  CliRun noResults =
+      RunCli(folder, "export " + kDesigns + "s100r01.PFD out.csv --defaults none.VEL");
   EXPECT_EQ(noResults.status, 1);
   EXPECT_EQ(noResults.err,
             "RIDARAZ | The design holds no results: run a design and save it first.\n");

@@ -1,0 +1,85 @@
+// The complete design report of the largest design (a mile of pipe with a hole
+// every foot, 5281 points, planned design run and shown) printed into a PDF
+// file, as the command line's report command does. The budget is 3 s.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <string>
+
+#include "app/DesignCommands.h"
+#include "bench/BenchWindow.h"
+#include "platform/qt/printing/QtPdfPrinter.h"
+#include "reports/PrintCommands.h"
+
+namespace {
+
+using rz::test::TestWindow;
+
+constexpr int kSurveyRows = 21;
+constexpr int kStationStep = 264;  // 20 x 264 ft = one mile
+
+std::string BenchFile(const char* name) {
+  return (std::filesystem::temp_directory_path() /
+          ("ridaraz-bench-" + std::to_string(::getpid()) + "-" + name))
+      .string();
+}
+
+bool RunLargestDesign(TestWindow& w) {
+  for (int r = 1; r <= kSurveyRows; ++r) {
+    const std::string station = std::to_string((r - 1) * kStationStep);
+    w.Row(r, {station.c_str(), "100.00", "800", "1", "12", "1/8", "1", "10"});
+  }
+  w.Info("1500", "2");
+  w.platform.defaultAnswer = rz::MsgResult::Yes;
+  w.platform.programFolder = BenchFile("no-program-folder");
+  rz::RunDesignCommand(w.f, rz::kPlannedDesign);
+  return w.f.Grid2.Visible && w.ds.PointCount >= 5281;
+}
+
+void PrintLargestDesign(benchmark::State& state, rz::ReportKind kind) {
+  TestWindow w;
+  if (!RunLargestDesign(w)) {
+    state.SkipWithError("the largest design did not run");
+    return;
+  }
+  const std::string path = BenchFile("report.pdf");
+  for (auto _ : state) {
+    auto printer = rz::OpenPdfPrinter(QString::fromStdString(path), rz::LetterPortraitLayout());
+    if (rz::PrintReport(w.f, kind, *printer)) state.SkipWithError("the report stopped");
+    printer->Finish();
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  std::filesystem::remove(path);
+}
+
+void BM_CompleteReportOfLargestDesignToPdf(benchmark::State& state) {
+  PrintLargestDesign(state, rz::ReportKind::Complete);
+}
+BENCHMARK(BM_CompleteReportOfLargestDesignToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_SummaryReportOfLargestDesignToPdf(benchmark::State& state) {
+  PrintLargestDesign(state, rz::ReportKind::Summary);
+}
+BENCHMARK(BM_SummaryReportOfLargestDesignToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_HoleSummaryOfLargestDesignToPdf(benchmark::State& state) {
+  PrintLargestDesign(state, rz::ReportKind::Holes);
+}
+BENCHMARK(BM_HoleSummaryOfLargestDesignToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// PDF text needs a GUI application for its fonts; the offscreen platform
+// needs no display.
+int main(int argc, char** argv) {
+  int qtArgc = 3;
+  char name[] = "bench_report_pdf", option[] = "-platform", offscreen[] = "offscreen";
+  char* qtArgv[] = {name, option, offscreen, nullptr};
+  QGuiApplication application(qtArgc, qtArgv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

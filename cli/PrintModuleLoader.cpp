@@ -1,0 +1,41 @@
+#include "cli/PrintModuleLoader.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace rz {
+
+namespace {
+
+// Where the module may be: beside the program, or in the library folder of an
+// installed program. Full paths only: nothing is searched for.
+std::vector<std::filesystem::path> ModulePlaces(const std::string& programFolder) {
+  std::filesystem::path folder(programFolder);
+  return {folder / kPrintModuleFile, folder / ".." / "lib" / "ridaraz" / kPrintModuleFile};
+}
+
+}  // namespace
+
+PrintModule* LoadPrintModule(const std::string& programFolder, std::string& problem) {
+  for (const std::filesystem::path& place : ModulePlaces(programFolder)) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(place, error)) continue;
+    void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      const char* reason = dlerror();
+      problem = place.string() + " cannot be loaded" + (reason ? std::string(": ") + reason : "");
+      return nullptr;
+    }
+    auto entry = reinterpret_cast<PrintModuleEntry>(dlsym(handle, kPrintModuleEntryName));
+    PrintModule* module = entry ? entry(kPrintModuleInterface) : nullptr;
+    if (!module) problem = place.string() + " was built for another version of ridaraz-cli";
+    return module;
+  }
+  problem = std::string("this build has no Qt printing (") + kPrintModuleFile +
+            " is not beside the program)";
+  return nullptr;
+}
+
+}  // namespace rz

@@ -1,0 +1,38 @@
+#include "platform/qt/printing/QtPrintDialog.h"
+
+#include <QDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <memory>
+
+#include "platform/qt/printing/QtPdfPrinter.h"
+#include "platform/qt/printing/QtSystemPrinter.h"
+
+namespace rz {
+
+PrintDialogAnswer RunPrintDialog(QWidget* parent) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer.get(), parent);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  PrintDialogAnswer answer;
+  if (dialog.exec() != QDialog::Accepted) {
+    answer.outcome = PrintDialogAnswer::Outcome::Cancelled;
+    return answer;
+  }
+  answer.copies = printer->copyCount();
+  try {
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+      answer.printer = OpenPdfPrinter(printer->outputFileName(), printer->pageLayout());
+    } else {
+      answer.printer = std::make_shared<QtSystemPrinter>(std::move(printer));
+    }
+  } catch (const PrinterFailure& failure) {
+    answer.outcome = PrintDialogAnswer::Outcome::Failed;
+    answer.errorNumber = failure.number();
+    return answer;
+  }
+  answer.outcome = PrintDialogAnswer::Outcome::Print;
+  return answer;
+}
+
+}  // namespace rz

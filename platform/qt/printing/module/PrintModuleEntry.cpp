@@ -1,0 +1,48 @@
+// The Qt printing module of ridaraz-cli's report command: PDF files drawn by
+// QPainter, with a QGuiApplication on the offscreen platform, so that no
+// display is needed.
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "cli/PrintModule.h"
+#include "platform/qt/printing/QtPdfPrinter.h"
+
+namespace rz {
+
+namespace {
+
+// Qt's own notes (fonts, runtime folders) would break the command line's one
+// line per message on standard error; only a failure that ends the program
+// (no offscreen platform to start) is told.
+void KeepQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) std::fprintf(stderr, "ridaraz-cli: %s\n", qPrintable(message));
+}
+
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  qInstallMessageHandler(KeepQuiet);
+  static int argc = 3;
+  static char name[] = "ridaraz-cli", platformOption[] = "-platform", offscreen[] = "offscreen";
+  static char* argv[] = {name, platformOption, offscreen, nullptr};
+  // Lives as long as the process.
+  new QGuiApplication(argc, argv);
+}
+
+class QtPrintModule final : public PrintModule {
+ public:
+  std::unique_ptr<Printer> OpenPdf(const std::string& path) override {
+    EnsureApplication();
+    return OpenPdfPrinter(QFile::decodeName(path.c_str()), LetterPortraitLayout());
+  }
+};
+
+}  // namespace
+
+}  // namespace rz
+
+extern "C" rz::PrintModule* ridaraz_print_module(int interfaceVersion) {
+  if (interfaceVersion != rz::kPrintModuleInterface) return nullptr;
+  static rz::QtPrintModule module;
+  return &module;
+}

@@ -1,0 +1,115 @@
+#include "reports/DesignReports.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Numbers.h"
+#include "form/frmMain.h"
+#include "reports/PageLayout.h"
+#include "reports/Printer.h"
+#include "results/CompleteTable.h"
+#include "results/ResultCells.h"
+#include "results/SummaryTable.h"
+
+namespace rz {
+
+namespace {
+
+// The last results row a summary table can reach.
+constexpr int kLastTableRow = kMaxPoints;
+
+// Where the bodies start on the first page.
+constexpr double kSummaryBodyTop = 3.5;
+constexpr double kCompleteBodyTop = 3.45;
+constexpr double kFirstRowY = 3.55;
+
+// The pattern of each of the eleven table columns in a report, nullptr for a
+// cell printed as it stands; the accumulated flow is the twelfth column.
+using ColumnPatterns = const char* const[kResultsGridCols - 1];
+constexpr ColumnPatterns kSummaryPatterns = {"####0",  nullptr, "####", "##.00", "###.00", "###.00",
+                                             "######", "##.00", "##",   nullptr, nullptr};
+constexpr ColumnPatterns kCompletePatterns = {"#####0",  nullptr, "#####",  "##.00",
+                                              "###.00",  nullptr, "######", "##.00",
+                                              "####.00", nullptr, nullptr};
+constexpr const char* kAccumulatedFlowPattern = "#######";
+
+// A grid cell as the report prints it: empty stays empty, a number goes
+// through the column's pattern, any other text prints as it stands.
+std::string CellText(const std::string& text, const char* pattern) {
+  if (text.empty() || !pattern) return text;
+  std::optional<double> number = WholeNumber(text);
+  return number ? FormatPattern(*number, pattern) : text;
+}
+
+void PrintTableRow(ReportBody& body, const Grid& grid, int row, ColumnPatterns& patterns,
+                   float accumulatedFlow, bool moreRowsFollow) {
+  std::string cells[ReportBody::kCells];
+  for (int col = 0; col < kResultsGridCols - 1; ++col)
+    cells[col] = CellText(grid.TextMatrix(row, col), patterns[col]);
+  cells[ReportBody::kCells - 1] = FormatPattern(accumulatedFlow, kAccumulatedFlowPattern);
+  body.PrintRow(cells, moreRowsFollow);
+}
+
+// Fills the results grid with the table a report prints. The caption of the
+// toggle names the table on screen; it is switched only for the fill, so the
+// view choice stays as the user left it.
+void FillTable(frmMain& f, const char* caption, void (*fill)(frmMain&)) {
+  if (f.cmdDesignToggle.Caption.get() == caption) {
+    fill(f);
+    return;
+  }
+  std::string remembered = f.cmdDesignToggle.Caption;
+  f.cmdDesignToggle.Caption = caption;
+  fill(f);
+  f.cmdDesignToggle.Caption = remembered;
+}
+
+// The last summary row: the last row with a station.
+int LastStationRow(const Grid& grid) {
+  for (int row = std::min(kLastTableRow, grid.Rows() - 1); row >= 1; --row) {
+    if (!grid.TextMatrix(row, kColStation).empty()) return row;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<ReportError> PrintSummaryReport(frmMain& f, Printer& printer) {
+  return ComposeDocument(printer, [&] {
+    printer.ScaleInches();
+    FillTable(f, kSummaryCaption, Display_Summary_Design);
+    f.Grid2.Visible = true;
+    PrintReportHeader(f, printer);
+
+    const int lastRow = LastStationRow(f.Grid2);
+    ReportBody body(f, printer, kSummaryBodyTop, kFirstRowY);
+    for (int row = 1; row <= lastRow; ++row) {
+      PrintTableRow(body, f.Grid2, row, kSummaryPatterns, f.ds.SummaryValues[row], row < lastRow);
+    }
+    body.EndTable();
+  });
+}
+
+std::optional<ReportError> PrintCompleteReport(frmMain& f, Printer& printer) {
+  return ComposeDocument(printer, [&] {
+    printer.ScaleInches();
+    const bool swapped = f.cmdDesignToggle.Caption.get() != kCompleteDesignCaption;
+    FillTable(f, kCompleteDesignCaption, Display_Complete_Design);
+    if (swapped) f.Grid2.Visible = true;
+    PrintReportHeader(f, printer);
+
+    // One row per point, the flow summed along the pipe as a single real; rows
+    // past the table's last row show only that sum.
+    const DesignState& ds = f.ds;
+    const int points = std::clamp<int>(ds.PointCount, 0, kLastSlot);
+    float accumulated = 0;
+    ReportBody body(f, printer, kCompleteBodyTop, kFirstRowY);
+    for (int i = 1; i <= points; ++i) {
+      accumulated = ToSingle(static_cast<double>(accumulated) + ds.HoleFlow[i]);
+      PrintTableRow(body, f.Grid2, i, kCompletePatterns, accumulated, i < points);
+    }
+    body.EndTable();
+  });
+}
+
+}  // namespace rz

@@ -1,0 +1,123 @@
+// The printed page as the reports draw on it: a printer, or a PDF file, seen
+// through a user scale over the printable area, a current position, a font
+// size on the printer's default face and a line width. The desktop prints
+// through Qt, the command line into a PDF file, and the tests record every call.
+//
+// Everything the reports ask for is decided here (units, the line break after
+// a text, page numbers, documents); an implementation only measures and draws
+// in inches on its device. A picture such as a profile plot adds its own
+// drawing calls (colours, polylines, filled shapes) in the same user units
+// beside these, so the reports' calls stay as they are.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/PrintErrors.h"
+
+namespace rz {
+
+// A failure of the printer or of its output file, with its error number.
+class PrinterFailure : public std::runtime_error {
+ public:
+  PrinterFailure(int number, const std::string& description)
+      : std::runtime_error(description), number_(number) {}
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+class Printer {
+ public:
+  // The size of a new document's text before a report sets one (points).
+  static constexpr double kDefaultFontSize = 10;
+  // The line width of a new printer (device pixels).
+  static constexpr int kDefaultDrawWidth = 1;
+
+  Printer() = default;
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+  virtual ~Printer() = default;
+
+  // --- Units -------------------------------------------------------------
+  // Positions in inches from the top-left corner of the printable area.
+  void ScaleInches();
+  // Maps the printable area onto user units: its left edge is `left`, its
+  // right edge `right`, its top `top` and its bottom `bottom` (a bottom above
+  // the top makes y grow upwards). The reports use (0, 0) - (8, 11).
+  void Scale(double left, double top, double right, double bottom);
+
+  // --- Current position: the top-left corner of the next text -------------
+  double CurrentX = 0;
+  double CurrentY = 0;
+
+  // --- Text on the printer's default face -------------------------------
+  double FontSize() const { return fontSize_; }
+  void SetFontSize(double points) { fontSize_ = points; }
+  // Width and height of a text in the current font, in the units in force.
+  double TextWidth(std::string_view text);
+  double TextHeight(std::string_view text);
+  // Prints the text with its top-left corner at the current position, then
+  // moves the current position to the start of the next line.
+  void Print(std::string_view text);
+
+  // --- Lines, in device pixels wide ---------------------------------------
+  int DrawWidth() const { return drawWidth_; }
+  void SetDrawWidth(int pixels) { drawWidth_ = pixels; }
+  void Line(double x1, double y1, double x2, double y2);
+
+  // --- Pages and documents -------------------------------------------------
+  // A document begins with the first text or line after the printer was made
+  // or the last document ended; its pages are numbered from 1.
+  void NewPage();
+  int Page() const { return page_; }
+  // Ends the document: a printer prints it, a file keeps it.
+  void EndDoc();
+  // Discards the unfinished document.
+  void KillDoc();
+  // Ends the output after the last document: a file is written out and put in
+  // place. Raises a PrinterFailure when that fails.
+  void Finish();
+
+ protected:
+  struct Extent {
+    double width = 0, height = 0;  // inches
+  };
+
+  // The device, in inches from the top-left corner of its printable area.
+  virtual Extent PrintableArea() const = 0;
+  virtual Extent MeasureText(std::string_view text, double points) = 0;
+  virtual void BeginDocument() = 0;
+  virtual void DrawText(double x, double y, std::string_view text, double points) = 0;
+  virtual void DrawLine(double x1, double y1, double x2, double y2, int widthPixels) = 0;
+  virtual void BeginNextPage() = 0;
+  virtual void EndDocument() = 0;
+  virtual void AbortDocument() = 0;
+  virtual void FinishOutput() = 0;
+
+  // Device inches back to the user units in force.
+  double UserX(double inches) const { return x_.ToUser(inches); }
+  double UserY(double inches) const { return y_.ToUser(inches); }
+
+ private:
+  // One axis: inches = (user - origin) * inchesPerUnit.
+  struct Axis {
+    double origin = 0;
+    double inchesPerUnit = 1;
+    double ToInches(double user) const { return (user - origin) * inchesPerUnit; }
+    double ToUser(double inches) const { return inches / inchesPerUnit + origin; }
+  };
+
+  void EnsureDocument();
+  void ResetForNextDocument();
+
+  Axis x_, y_;
+  double fontSize_ = kDefaultFontSize;
+  int drawWidth_ = kDefaultDrawWidth;
+  int page_ = 1;
+  bool documentOpen_ = false;
+};
+
+}  // namespace rz

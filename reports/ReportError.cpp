@@ -1,0 +1,41 @@
+#include "reports/ReportError.h"
+
+#include <new>
+
+#include "engine/Numbers.h"
+#include "files/FileError.h"
+#include "reports/Printer.h"
+
+namespace rz {
+
+namespace {
+
+// Run-time error numbers of failures that are not the printer's.
+constexpr int kOutOfMemoryNumber = 7;
+constexpr int kInternalErrorNumber = 51;
+
+}  // namespace
+
+std::optional<ReportError> ComposeDocument(Printer& printer, const std::function<void()>& compose) {
+  std::optional<ReportError> error;
+  try {
+    compose();
+    return std::nullopt;
+  } catch (const PrinterFailure& failure) {
+    error = ReportError{failure.number(), failure.what()};
+  } catch (const ArithmeticFailure& failure) {
+    error = ReportError{ErrorNumberOf(failure), failure.what()};
+  } catch (const std::bad_alloc&) {
+    error = ReportError{kOutOfMemoryNumber, "out of memory"};
+  } catch (const std::exception& failure) {
+    error = ReportError{kInternalErrorNumber, failure.what()};
+  }
+  try {
+    printer.KillDoc();
+  } catch (const std::exception&) {
+    // The document is gone either way; the first error is the one to tell.
+  }
+  return error;
+}
+
+}  // namespace rz

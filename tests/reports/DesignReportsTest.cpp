@@ -1,0 +1,372 @@
+#include "reports/DesignReports.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ReportWindow.h"
+#include "engine/Numbers.h"
+#include "fixtures/SmallDesign.h"
+#include "reports/PrintCommands.h"
+#include "results/ResultsView.h"
+
+namespace rz {
+namespace {
+
+using test::PointSpec;
+using test::RecordingPrinter;
+using test::ReportWindow;
+using Kind = RecordingPrinter::Call::Kind;
+using Texts = std::vector<std::string>;
+
+constexpr double kNear = 1e-9;
+
+// A dual-slope design on rigid pipe with every information field filled.
+struct FilledDesign : ReportWindow {
+  FilledDesign() {
+    Survey({{"0", "1/2"}, {"60", "1/2"}});
+    Points({{.station = 0, .holeInches = 0.5f, .flow = 4, .furrowLength = 500, .holes = 2},
+            {.station = 30, .holeInches = 0.5f, .flow = 12.5f, .furrowLength = 500, .holes = 2},
+            {.station = 60, .holeInches = 0.5f, .flow = 6, .furrowLength = 500, .holes = 2}},
+           kDualSlope);
+    ds.PipeType = "R";
+    ds.FilePath = "/designs/FIELD.DSD";
+    f.txtInfo[0].SetText("Smith Farms");
+    f.txtInfo[1].SetText("05-24-1998");
+    f.txtInfo[2].SetText("340");
+    f.txtInfo[3].SetText("2");
+    f.txtInfo[4].SetText("Home place");
+    f.txtInfo[5].SetText("R");
+    ds.MaxHead = 2.5f;
+    ds.MaxHeadStation = 120;
+    ds.MinHead = 0.75f;
+    ds.MinHeadStation = 30;
+    ds.MaxFurrowFlow = 12.5f;
+    ds.MinFurrowFlow = 4;
+    ds.DistUniformity = 87.5f;
+    ds.TotalAcres = 12.34f;
+    f.mnuDesignDualSlope.Checked = true;
+    f.lblCrownSlope.Caption = "Crown Slope = .50 ft. /100 ft. from Station  0 to 30";
+  }
+};
+
+TEST(PageLayout, FirstPageTitleBlockInformationBlockAndHeadingBand) {
+  FilledDesign d;
+  d.AnswerPrint();
+  mnuPrintSummary_Click(d.f);
+
+  struct Expected {
+    const char* text;
+    double x;  // < 0: centred
+    double y;
+    double size;
+  };
+  const Expected expected[] = {
+      {"Page 1", 6.5, 0.2, 10},
+      {"RERIVOZOV", -1, 0.2, 14},
+      {" RIDARAZ Version 1.1.1", -1, 0.4, 14},
+      {"Verodizoz", -1, 0.6, 12},
+      {"Dual Slope Design using Rigid Pipe", -1, 0.8, 12},
+      {"Saved as /designs/FIELD.DSD", 0.5, 1.1, 10},
+      {"Name: Smith Farms", 0.5, 1.4, 10},
+      {"Rod Reading", 4.55, 3.1, 10},
+      {"Mil", 6.05, 3.3, 10},
+      {"Date:05-24-1998", 4.0, 1.4, 10},
+      {"GPM: 340", 0.5, 1.6, 10},
+      {"Designed using Rod Readings", 4.0, 1.6, 10},
+      {"Target Head: 2", 0.5, 1.8, 10},
+      {"Location: Home place", 4.0, 1.8, 10},
+      {"Maximum Head: 2.50", 0.5, 2.0, 10},
+      {"Maximum Head Station:  120", 4.0, 2.0, 10},
+      {"Minimum Head: .75", 0.5, 2.2, 10},
+      {"Minimum Head Station: 30", 4.0, 2.2, 10},
+      {"Maximum Furrow Flow (GPM): 12.50", 0.5, 2.4, 10},
+      {"Minimum Furrow Flow(GPM): 4.00", 4.0, 2.4, 10},
+      {"Distribution Efficiency =  87.5", 0.5, 2.6, 10},
+      {"Acres = 12.3", 4.0, 2.6, 10},
+      {"Crown Slope = .50 ft. /100 ft. from Station  0 to 30", 0.5, 2.8, 10},
+  };
+  const RecordingPrinter::Call* previous = nullptr;
+  for (const Expected& e : expected) {
+    const RecordingPrinter::Call* call = d.printer->FindText(e.text);
+    ASSERT_NE(call, nullptr) << e.text;
+    double width = e.x >= 0 ? 0 : call->text.size() * 0.5 * e.size / 72;
+    EXPECT_NEAR(call->x, e.x >= 0 ? e.x : 4 - width / 2, kNear) << e.text;
+    EXPECT_NEAR(call->y, e.y, kNear) << e.text;
+    EXPECT_EQ(call->size, e.size) << e.text;
+    // Title block, headings, then the information block, in this order.
+    if (previous) {
+      EXPECT_LT(previous, call) << e.text;
+    }
+    previous = call;
+  }
+
+  // The band: two heavy rules across the page at 3 and 3.5; the body's rules
+  // below it are heavy too on the first page.
+  std::vector<RecordingPrinter::Call> lines = d.printer->Lines();
+  ASSERT_GE(lines.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(lines[i].x, 0.1, kNear);
+    EXPECT_NEAR(lines[i].x2, 7.9, kNear);
+    EXPECT_NEAR(lines[i].y, 3 + 0.5 * i, kNear);
+    EXPECT_NEAR(lines[i].y2, 3 + 0.5 * i, kNear);
+    EXPECT_EQ(lines[i].width, 3);
+  }
+  EXPECT_EQ(lines[2].width, 3);
+}
+
+TEST(PageLayout, EmptyFieldsUnknownReadingModeAndNoDesignKind) {
+  ReportWindow d;
+  d.Survey({{"0", "1/2"}});
+  d.Points({{.station = 0, .holeInches = 0.5f, .flow = 4, .furrowLength = 500}}, kNoDesign);
+  for (TextBox& box : d.f.txtInfo)
+    box.SetText("");
+  d.f.txtInfo[5].SetText("X");
+  d.AnswerPrint();
+  mnuPrintComplete_Click(d.f);
+
+  EXPECT_NE(d.printer->FindText("Name: "), nullptr);
+  EXPECT_NE(d.printer->FindText("GPM: "), nullptr);
+  EXPECT_NE(d.printer->FindText("Date:"), nullptr);
+  EXPECT_NE(d.printer->FindText("Elevation"), nullptr);
+  // Nothing where the design title, the reading mode and the crown slope go.
+  for (const auto& call : d.printer->Texts()) {
+    EXPECT_FALSE(call.y > 0.79 && call.y < 0.81) << call.text;
+    EXPECT_FALSE(call.x > 3.99 && call.x < 4.01 && call.y > 1.59 && call.y < 1.61) << call.text;
+    EXPECT_FALSE(call.y > 2.79 && call.y < 2.81) << call.text;
+  }
+}
+
+TEST(DesignReports, RowFormatsOfBothReportsAndTheAccumulatedFlow) {
+  ReportWindow d;
+  d.Survey({{"0", "1/2"}, {"60", "1/2"}});
+  d.Points({{.station = 0,
+             .holeInches = 0.5f,
+             .flow = 2.5f,
+             .furrowLength = 400,
+             .head = 2.5f,
+             .elev = 99.5f,
+             .targetFlow = 5,
+             .pipeDia = 7.5f,
+             .holes = 2,
+             .mil = "7"},
+            {.station = 30, .holeInches = 0.5f, .flow = 12.25f, .furrowLength = 400, .holes = 2},
+            {.station = 60, .holeInches = 0.5f, .flow = 100.5f, .furrowLength = 400, .holes = 2}});
+
+  d.AnswerPrint();
+  mnuPrintComplete_Click(d.f);
+  // Holes per furrow with two decimals, the flow ratio as the grid shows it,
+  // and the flow summed along the pipe.
+  EXPECT_EQ(d.LineOf("0"), (Texts{"0", "1/2", "1", "2.50", "2.50", ".50", "400", "99.50", "2.00",
+                                  "7", "7.5", "3"}));
+  EXPECT_EQ(d.LineOf("30"), (Texts{"30", "1/2", "2", "12.25", "1.00", "1.00", "400", "100.00",
+                                   "2.00", "10", "10", "15"}));
+  EXPECT_EQ(d.LineOf("60"), (Texts{"60", "1/2", "3", "100.50", "1.00", "1.00", "400", "100.00",
+                                   "2.00", "10", "10", "115"}));
+
+  d.f.cmdDesignToggle.Caption = "Summary";
+  d.AnswerPrint();
+  mnuPrintSummary_Click(d.f);
+  // Holes per furrow as a whole number; the last row carries the pipe's total.
+  EXPECT_EQ(d.LineOf("0", 2),
+            (Texts{"0", "1/2", "1", "2.50", "2.50", ".50", "400", "99.50", "2", "7", "7.5", "3"}));
+  EXPECT_EQ(d.LineOf("60", 2).back(), "115");
+}
+
+TEST(DesignReports, SummaryRowWithoutFlowLeavesTheAccumulatedCellEmpty) {
+  ReportWindow d;
+  d.f.cmdDesignToggle.Caption = "Summary";
+  d.Survey({{"0", ""}, {"100", "1/2"}, {"130", "1/2"}});
+  d.Points({{.station = 0},
+            {.station = 100, .holeInches = 0.5f, .flow = 5, .furrowLength = 400},
+            {.station = 130, .holeInches = 0.5f, .flow = 7, .furrowLength = 400}});
+  d.AnswerPrint();
+  mnuPrintSummary_Click(d.f);
+  Texts first = d.LineOf("0");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.back(), "10");  // the mil: no accumulated flow after it
+  EXPECT_EQ(d.LineOf("130").back(), "12");
+}
+
+TEST(DesignReports, CompleteReportPrintsARowPerPointAndALastDryPointAddsTheTotal) {
+  ReportWindow d;
+  d.Survey({{"0", "1/2"}, {"90", ""}});
+  d.Points({{.station = 0, .holeInches = 0.5f, .flow = 5, .furrowLength = 400},
+            {.station = 30, .holeInches = 0.5f, .flow = 7, .furrowLength = 400},
+            {.station = 90, .head = 0.5f}});
+  d.AnswerPrint();
+  mnuPrintComplete_Click(d.f);
+  // The table has two rows; the third point's row holds what the fill left
+  // there (its station, head, elevation, mil and pipe) and the pipe's total.
+  EXPECT_EQ(d.LineOf("90"), (Texts{"90", ".50", "100.00", "10", "10", "12"}));
+  // Rows 3.55 apart by one line each, ruled down to below the last row.
+  std::vector<RecordingPrinter::Call> texts = d.printer->Texts();
+  const double lineHeight = 1.15 * 10 / 72 / (10.5 / 11);
+  EXPECT_NEAR(d.printer->FindText("90")->y, 3.55 + 2 * lineHeight, 1e-6);
+  std::vector<RecordingPrinter::Call> lines = d.printer->Lines();
+  const auto& bottom = lines.back();
+  EXPECT_NEAR(bottom.y, 3.55 + 3 * lineHeight, 1e-6);
+  EXPECT_NEAR(bottom.x, 0.1, kNear);
+  EXPECT_NEAR(bottom.x2, 7.9, kNear);
+  // The thirteen rules before it reach the same depth from the body top 3.45.
+  for (size_t i = lines.size() - 14; i < lines.size() - 1; ++i) {
+    EXPECT_NEAR(lines[i].y, 3.45, 1e-6);
+    EXPECT_NEAR(lines[i].y2, bottom.y, 1e-6);
+  }
+  EXPECT_EQ(d.printer->Count(Kind::EndDoc), 1);
+  EXPECT_EQ(d.printer->DrawWidth(), 1);
+}
+
+// Every results row up to the last with a station.
+std::vector<std::vector<std::string>> TableOf(const ReportWindow& d) {
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 1; r <= d.ResultsRows(); ++r)
+    rows.push_back(d.ResultsRow(r));
+  return rows;
+}
+
+TEST(DesignReports, EachReportLeavesItsTableUnderTheCaptionOnScreen) {
+  ReportWindow complete, summary;
+  ASSERT_TRUE(test::ShowSmallDesign(complete));
+  ASSERT_TRUE(test::ShowSmallDesign(summary));
+  cmdDesignToggle_Click(summary.f);
+  ASSERT_EQ(summary.f.cmdDesignToggle.Caption.get(), "Summary");
+  const auto completeTable = TableOf(complete);
+  const auto summaryTable = TableOf(summary);
+  ASSERT_NE(completeTable, summaryTable);
+
+  // The summary printed while the complete table is shown: the grid keeps the
+  // summary table, the button still names the complete one.
+  complete.AnswerPrint();
+  mnuPrintSummary_Click(complete.f);
+  EXPECT_EQ(complete.f.cmdDesignToggle.Caption.get(), "Complete Design");
+  EXPECT_EQ(TableOf(complete), summaryTable);
+  EXPECT_TRUE(complete.f.Grid2.Visible);
+  EXPECT_EQ(complete.printer->Count(Kind::EndDoc), 1);
+
+  // And the other way round.
+  summary.AnswerPrint();
+  mnuPrintComplete_Click(summary.f);
+  EXPECT_EQ(summary.f.cmdDesignToggle.Caption.get(), "Summary");
+  EXPECT_EQ(TableOf(summary), completeTable);
+  EXPECT_TRUE(summary.f.Grid2.Visible);
+  EXPECT_EQ(summary.printer->Count(Kind::EndDoc), 1);
+}
+
+TEST(DesignReports, TwoCopiesAreTwoDocumentsEachFromPageOne) {
+  ReportWindow d;
+  ASSERT_TRUE(test::ShowSmallDesign(d));
+  d.AnswerPrint(2);
+  mnuPrintComplete_Click(d.f);
+  EXPECT_EQ(d.printer->Count(Kind::EndDoc), 2);
+  EXPECT_NE(d.printer->FindText("Page 1", 1), nullptr);
+  EXPECT_NE(d.printer->FindText("Page 1", 2), nullptr);
+  // The copies are alike, and the output is finished once, after both.
+  EXPECT_EQ(d.TextsOf(1), d.TextsOf(2));
+  EXPECT_EQ(d.printer->calls.back().kind, Kind::Finish);
+  EXPECT_EQ(d.printer->Count(Kind::Finish), 1);
+  EXPECT_TRUE(d.platform.messages.empty());
+}
+
+TEST(DesignReports, ALongTableRepeatsTheTitleBlockAndBandOnTheNextPage) {
+  ReportWindow d;
+  d.Survey({{"0", "1/2"}, {"1770", "1/2"}});
+  d.Points(test::WateredRun(60));
+  d.AnswerPrint();
+  mnuPrintComplete_Click(d.f);
+
+  const double lineHeight = 1.15 * 10 / 72 / (10.5 / 11);
+  // Page 1 takes rows until one ends at or below 10.5.
+  const int firstPageRows = static_cast<int>((10.5 - 3.55) / lineHeight) + 1;
+  ASSERT_EQ(d.printer->Pages(1), 2);
+  const auto* lastOnPage1 = d.printer->FindText(std::to_string(30 * (firstPageRows - 1)), 1, 1);
+  ASSERT_NE(lastOnPage1, nullptr);
+  EXPECT_EQ(d.printer->FindText(std::to_string(30 * firstPageRows), 1, 1), nullptr);
+
+  // Page 1 ends with a rule under its last row.
+  std::vector<RecordingPrinter::Call> page1Lines = d.printer->Lines(1, 1);
+  EXPECT_NEAR(page1Lines.back().y, lastOnPage1->y + lineHeight, 1e-6);
+  EXPECT_NEAR(page1Lines.back().y2, page1Lines.back().y, kNear);
+  EXPECT_EQ(page1Lines.back().width, 3);
+
+  // Page 2: the page number in the body's 10 points, the title block, no
+  // information block, the band at 1.7 and lighter rules from 2.2.
+  const auto* page = d.printer->FindText("Page 2", 1, 2);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->size, 10);
+  EXPECT_NEAR(page->x, 6.5, kNear);
+  EXPECT_NEAR(page->y, 0.2, kNear);
+  for (const char* text : {"RERIVOZOV", " RIDARAZ Version 1.1.1", "Verodizoz",
+                           "Planned Design using Layflat Pipe", "Name: ", "Station", "GPM"}) {
+    EXPECT_NE(d.printer->FindText(text, 1, 2), nullptr) << text;
+  }
+  EXPECT_EQ(d.printer->FindText("GPM: ", 1, 2), nullptr);
+  std::vector<RecordingPrinter::Call> page2Lines = d.printer->Lines(1, 2);
+  EXPECT_NEAR(page2Lines[0].y, 1.7, kNear);
+  EXPECT_NEAR(page2Lines[1].y, 2.2, kNear);
+  EXPECT_EQ(page2Lines[0].width, 3);
+  EXPECT_EQ(page2Lines[2].width, 2);
+  EXPECT_NEAR(page2Lines[2].y, 2.2, kNear);
+  const auto* firstOnPage2 = d.printer->FindText(std::to_string(30 * firstPageRows), 1, 2);
+  ASSERT_NE(firstOnPage2, nullptr);
+  EXPECT_NEAR(firstOnPage2->y, 2.2 + lineHeight - 0.05, 1e-6);
+  EXPECT_NE(d.printer->FindText("1770", 1, 2), nullptr);
+}
+
+TEST(PrintCommands, CancelEndsQuietlyAndErrorsShowTheirNumber) {
+  ReportWindow d;
+  ASSERT_TRUE(test::ShowSmallDesign(d));
+  // Cancel: nothing printed, nothing said.
+  mnuPrintSummary_Click(d.f);
+  EXPECT_EQ(d.platform.printDialogs, 1);
+  EXPECT_TRUE(d.printer->calls.empty());
+  EXPECT_TRUE(d.platform.messages.empty());
+
+  // No printer to be had.
+  PrintDialogAnswer failed;
+  failed.outcome = PrintDialogAnswer::Outcome::Failed;
+  failed.errorNumber = 482;
+  d.platform.printDialogAnswers.push_back(failed);
+  mnuPrtHoleSummary_Click(d.f);
+  ASSERT_EQ(d.platform.messages.size(), 1u);
+  EXPECT_EQ(d.platform.messages[0].text, "482 print Error");
+  EXPECT_EQ(d.platform.messages[0].title, "RIDARAZ");
+  EXPECT_TRUE(d.printer->calls.empty());
+
+  // The output file cannot be written when the copies are done.
+  d.printer->finishFailure = 75;
+  d.AnswerPrint();
+  mnuPrintComplete_Click(d.f);
+  EXPECT_EQ(d.platform.MessageTexts().back(), "75 print Error");
+}
+
+// A report stopped by an error discards its unfinished document, prints no
+// further copy and says what stopped it.
+TEST(PrintCommands, AnErrorMidwayDiscardsTheDocumentAndPrintsNoMoreCopies) {
+  struct Case {
+    std::function<void()> fail;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[] { throw PrinterFailure(482, "the printer is out of paper"); }, "482 print Error"},
+      {[] { throw ArithmeticFailure(ArithmeticFailure::Kind::Overflow); }, "6 print Error"},
+  };
+  for (const Case& c : cases) {
+    ReportWindow d;
+    d.Survey({{"0", "1/2"}, {"1770", "1/2"}});
+    d.Points(test::WateredRun(60));
+    d.printer->onCall = [&](const RecordingPrinter::Call& call) {
+      if (call.kind == Kind::NewPage) c.fail();
+    };
+    d.AnswerPrint(3);
+    mnuPrintComplete_Click(d.f);
+    EXPECT_EQ(d.platform.MessageTexts(), (Texts{c.message}));
+    EXPECT_EQ(d.printer->calls.back().kind, Kind::KillDoc);
+    EXPECT_EQ(d.printer->Count(Kind::EndDoc), 0);
+    EXPECT_EQ(d.printer->Count(Kind::Finish), 0);
+    EXPECT_EQ(d.printer->FindText("Page 1", 2), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace rz
