@@ -156,6 +156,51 @@ ParsedCommandLine ParseDesign(const std::vector<std::string>& args) {
   return parsed;
 }
 
+ParsedCommandLine ParseExport(const std::vector<std::string>& args) {
+  ParsedCommandLine parsed;
+  ExportCommandLine& options = parsed.exportTable;
+  std::vector<std::string> files;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i].size() <= 1 || args[i].rfind("--", 0) != 0) {
+      files.push_back(args[i]);
+      continue;
+    }
+    std::string value;
+    if (args[i] != "--view" && args[i] != "--defaults") {
+      parsed.problem = "unknown option " + args[i] + " for export";
+      return parsed;
+    }
+    const bool defaults = args[i] == "--defaults";
+    if (!TakeValue(args, i, value, parsed)) return parsed;
+    if (defaults) {
+      if (value.empty()) {
+        parsed.problem = "--defaults needs a file name";
+        return parsed;
+      }
+      options.defaults = value;
+    } else if (value != "complete" && value != "summary") {
+      parsed.problem = "--view takes complete or summary, not " + value;
+      return parsed;
+    } else {
+      options.summaryView = value == "summary";
+    }
+  }
+  if (files.size() != 2) {
+    parsed.problem = files.size() < 2 ? "export needs an input file IN and an output file OUT.csv"
+                                      : "export takes two files, IN and OUT.csv, not " +
+                                            std::to_string(files.size());
+    return parsed;
+  }
+  if (files[0].empty() || files[1].empty()) {
+    parsed.problem = "IN and OUT.csv must not be empty";
+    return parsed;
+  }
+  options.in = files[0];
+  options.out = files[1];
+  parsed.action = ParsedCommandLine::Action::Export;
+  return parsed;
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -171,6 +216,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     parsed.action = ParsedCommandLine::Action::Version;
   } else if (command == "design") {
     parsed = ParseDesign(args);
+  } else if (command == "export") {
+    parsed = ParseExport(args);
   } else if (command == "report") {
     parsed = ParseReport(args);
   } else {
@@ -183,6 +230,7 @@ std::string CommandLineUsage() {
   return "usage: ridaraz-cli design IN OUT [--kind N] [--pipe L|R] [--view complete|summary]\n"
          "                              [--yes] [--defaults FILE]\n"
          "       ridaraz-cli report summary|complete|holes IN OUT.pdf [--defaults FILE]\n"
+         "       ridaraz-cli export IN OUT.csv [--view complete|summary] [--defaults FILE]\n"
          "       ridaraz-cli --help\n"
          "       ridaraz-cli --version\n";
 }
@@ -223,6 +271,16 @@ std::string CommandLineHelp() {
          "\n"
          "  --defaults FILE  as for design\n"
          "\n"
+         "export IN OUT.csv\n"
+         "  Starts up as the window does, opens the design file IN as File > Open does\n"
+         "  and writes the results table it shows to OUT.csv as File > Export Results\n"
+         "  does: CSV (UTF-8, CR LF), the shown columns' titles, the table's rows, an\n"
+         "  empty row, then the summary panel's figures as label,value rows.\n"
+         "\n"
+         "  --view complete|summary\n"
+         "                   the results table exported (default: complete)\n"
+         "  --defaults FILE  as for design\n"
+         "\n"
          "--version\n"
          "  Prints the program's name and version.\n"
          "\n"
@@ -230,9 +288,10 @@ std::string CommandLineHelp() {
          "(a line break inside a message is written as \\n); a question is written the\n"
          "same way before it is answered.\n"
          "\n"
-         "Exit status: 0 results saved (design) or report written (report) to OUT;\n"
-         "1 the run ended without results, or IN holds no results to report (OUT is\n"
-         "not written); 2 usage error, IN cannot be read, OUT cannot be written, or\n"
+         "Exit status: 0 results saved (design), report written (report) or table\n"
+         "exported (export) to OUT; 1 the run ended without results, or IN holds no\n"
+         "results to report or export (OUT is not written); 2 usage error, IN cannot be\n"
+         "read, OUT cannot be written (a file already there is left as it was), or\n"
          "report is not available in this build.\n";
 }
 

@@ -33,11 +33,19 @@ struct ReportCommandLine {
   std::string defaults;  // the defaults file; empty: the program's own
 };
 
+// ridaraz-cli export IN OUT.csv [--view complete|summary] [--defaults FILE]
+struct ExportCommandLine {
+  std::string in, out;
+  bool summaryView = false;
+  std::string defaults;  // the defaults file; empty: the program's own
+};
+
 struct ParsedCommandLine {
-  enum class Action { Help, Version, Design, Report, UsageError };
+  enum class Action { Help, Version, Design, Report, Export, UsageError };
   Action action = Action::UsageError;
   DesignCommandLine design;
   ReportCommandLine report;
+  ExportCommandLine exportTable;
   std::string problem;  // for a usage error
 };
 

@@ -9,7 +9,9 @@
 #include "form/frmMain.h"
 #include "platform/UserFolders.h"
 #include "reports/PrintCommands.h"
+#include "results/ResultsExport.h"
 #include "survey/RowEditing.h"
+#include "survey/SpreadsheetCommands.h"
 
 namespace rz {
 
@@ -35,6 +37,8 @@ void mnuFile_Click(frmMain& f) {
   f.mnuPrintSummary.Enabled = resultsShown;
   f.mnuPrintComplete.Enabled = resultsShown;
   f.mnuPrtHoleSummary.Enabled = resultsShown;
+  f.mnuImportSurvey.Enabled = SurveyGridOnShow(f);
+  f.mnuExportResults.Enabled = ResultsToExport(f);
 }
 
 void mnuFileExit_Click(frmMain& f) {

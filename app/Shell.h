@@ -11,7 +11,8 @@ class frmMain;
 // The author credit of the About box and the splash.
 inline constexpr const char* kAuthorCredit = "Written by Verodizoz for RERIVOZOV";
 
-// The File menu drops down: the print items follow the results grid.
+// The File menu drops down: the print items and Export Results follow the
+// results grid, Import Survey the survey grid.
 void mnuFile_Click(frmMain& f);
 // Closes the window (the front end ends the program when no window is left).
 void mnuFileExit_Click(frmMain& f);

@@ -1,9 +1,10 @@
-// ridaraz-cli: the design and report commands of RIDARAZ without a window.
+// ridaraz-cli: the design, report and export commands of RIDARAZ without a window.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ExportCommandLine.h"
 #include "app/ReportCommandLine.h"
 #include "cli/ConsolePlatform.h"
 #include "cli/PrintModuleLoader.h"
@@ -47,6 +48,11 @@ int main(int argc, char** argv) {
       return rz::kExitUsage;
     case rz::ParsedCommandLine::Action::Report:
       return RunReport(parsed.report);
+    case rz::ParsedCommandLine::Action::Export: {
+      rz::ConsolePlatform platform(false, parsed.exportTable.defaults);
+      rz::frmMain form(platform);
+      return rz::RunExportCommandLine(form, parsed.exportTable);
+    }
     case rz::ParsedCommandLine::Action::Design:
       break;
   }

@@ -148,6 +148,9 @@ frmMain::frmMain(Platform& p) : platform(p) {
   Init(mnuPrintSummary, "&Print Summary");
   Init(mnuPrintComplete, "Print &Complete Design");
   Init(mnuPrtHoleSummary, "Print Hole Summary");
+  // Exchange with spreadsheets, after the File menu's own items.
+  Init(mnuImportSurvey, "&Import Survey...");
+  Init(mnuExportResults, "Export &Results...", false);
   Init(mnuFileExit, "E&xit");
   Init(mnuEdit, "&Edit");
   Init(mnuEditCut, "Cu&t");
@@ -155,6 +158,9 @@ frmMain::frmMain(Platform& p) : platform(p) {
   Init(mnuEditPaste, "&Paste");
   Init(mnuInsertRow, "&Insert Row");
   Init(mnuDeleteRow, "&Delete Row");
+  // Exchange with spreadsheets, after the Edit menu's own items.
+  Init(mnuCopyForSpreadsheet, "Copy for &Spreadsheet");
+  Init(mnuPasteFromSpreadsheet, "Paste &from Spreadsheet");
   Init(mnuDefaults, "&Defaults");
   Init(mnuDesign, "D&esign");
   Init(mnuDesignField, "&Planned Design");

@@ -78,8 +78,9 @@ class frmMain {
 
   // Menus.
   MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuPrintSummary,
-      mnuPrintComplete, mnuPrtHoleSummary, mnuFileExit;
-  MenuItem mnuEdit, mnuEditCut, mnuEditCopy, mnuEditPaste, mnuInsertRow, mnuDeleteRow;
+      mnuPrintComplete, mnuPrtHoleSummary, mnuImportSurvey, mnuExportResults, mnuFileExit;
+  MenuItem mnuEdit, mnuEditCut, mnuEditCopy, mnuEditPaste, mnuInsertRow, mnuDeleteRow,
+      mnuCopyForSpreadsheet, mnuPasteFromSpreadsheet;
   MenuItem mnuDefaults;
   MenuItem mnuDesign, mnuDesignField, mnuDesignConstSlope, mnuDesignDualSlope, mnuMultipleHole,
       mnuExistingDesign, mnuTypeOfPipe, mnuLayflatPipe, mnuRigidPipe;

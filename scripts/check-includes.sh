@@ -7,8 +7,8 @@
 #
 # Layers, bottom up (CONTRIBUTING.md explains them); within layer 3 the
 # folders are ordered too, so that they cannot include each other in a circle:
-#   1  engine/, and the file syntax in files/ (Cp1252, FileIO, FileError,
-#      ItemReader, ItemWriter)
+#   1  engine/, and the file syntax in files/ (Cp1252, Utf8, FileIO, FileError,
+#      ItemReader, ItemWriter, DelimitedText)
 #   2  platform/*.h (the platform interfaces), then form/
 #   3  survey/, then results/, then files/ (the rest), then reports/
 #   4  app/
@@ -24,7 +24,8 @@ cd "$(dirname "$0")/.."
 rank_of() {
   case "$1" in
     engine/*) RANK=10 ;;
-    files/Cp1252.* | files/FileIO.* | files/FileError.* | files/ItemReader.* | files/ItemWriter.*)
+    files/Cp1252.* | files/Utf8.* | files/FileIO.* | files/FileError.* | files/ItemReader.* | \
+      files/ItemWriter.* | files/DelimitedText.*)
       RANK=11 ;;
     platform/qt/* | platform/test/*) RANK=50 ;;
     platform/*) RANK=20 ;;

@@ -28,6 +28,9 @@ constexpr Column kSurveyColumns[kSurveyGridCols] = {
     {"Mil (7,10,etc.)", 800},
 };
 
+constexpr const char* kRodReadingTitle = "Rod Reading (feet)";
+constexpr const char* kElevationsTitle = "Elevations (feet)";
+
 constexpr Column kResultsColumns[kResultsGridCols] = {
     {"Station (Feet)", 700},
     {nullptr, 850},  // by pipe type and hole type
@@ -75,9 +78,8 @@ void GridSet(frmMain& f) {
   Shape(survey, kSurveyGridPlace, kSurveyGridRows, kSurveyGridCols);
   Titles(survey, kSurveyColumns, kSurveyGridCols);
   // The survey grid tests the mode for "R", the results grid for "E".
-  survey.SetTextMatrix(
-      0, kElevationCol,
-      f.txtInfo[kReadingModeField].Text() == "R" ? "Rod Reading (feet)" : "Elevations (feet)");
+  survey.SetTextMatrix(0, kElevationCol,
+                       SurveyColumnTitle(kElevationCol, f.txtInfo[kReadingModeField].Text() == "R"));
 
   survey.MoveTo(1, 5);
   if (survey.Text().empty() && ds.DesignType == kNoDesign) {
@@ -98,6 +100,12 @@ void GridSet(frmMain& f) {
   results.SetTextMatrix(0, 1, holeTitle);
   results.SetTextMatrix(0, 7, ElevationMode(f) ? "Elevation (feet)" : "Rod Reading (feet)");
   results.MoveTo(1, 0);
+}
+
+const char* SurveyColumnTitle(int col, bool rodReadings) {
+  if (col == 1) return rodReadings ? kRodReadingTitle : kElevationsTitle;
+  if (col < 0 || col >= kSurveyGridCols) return "";
+  return kSurveyColumns[col].title;
 }
 
 }  // namespace rz

@@ -15,14 +15,18 @@ namespace rz {
 
 void Grid1_LeaveCell(frmMain& f) {
   Grid& grid = f.Grid1;
-  int col = grid.Col();
-  if (col == 5) return;  // hole labels stay as typed
+  const std::string& text = grid.Text();
+  std::string left = LeftCellText(grid.Col(), text);
+  if (left != text) grid.SetTextMatrix(grid.Row(), grid.Col(), left);
+}
+
+std::string LeftCellText(int col, const std::string& text) {
+  if (col == 5) return text;  // hole labels stay as typed
   // Elevations, spacings and pipe diameters keep two decimals; stations, furrow
   // lengths, hole counts and mils are whole numbers.
   const char* pattern = (col == 1 || col == 3 || col == 4) ? "###.00" : "#####0";
-  if (auto value = WholeNumber(grid.Text())) {
-    grid.SetTextMatrix(grid.Row(), col, FormatPattern(*value, pattern));
-  }
+  if (auto value = WholeNumber(text)) return FormatPattern(*value, pattern);
+  return text;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "app/DesignCommands.h"
 #include "files/FileCommands.h"
 #include "fixtures/LoadedWindow.h"
+#include "results/ResultsExport.h"
 
 namespace rz {
 namespace {
@@ -59,6 +60,37 @@ TEST(CommandLineArguments, ReadsTheDesignCommandAndItsOptions) {
   for (const auto& args : wrong) {
     ParsedCommandLine parsed = ParseCommandLine(args);
     EXPECT_EQ(parsed.action, Action::UsageError) << (args.empty() ? "" : args.back());
+    EXPECT_FALSE(parsed.problem.empty());
+  }
+}
+
+TEST(CommandLineArguments, ReadsTheExportCommand) {
+  using Action = ParsedCommandLine::Action;
+  ParsedCommandLine summary =
+      ParseCommandLine({"export", "--view", "summary", "in.PFD", "out.csv"});
+  ASSERT_EQ(summary.action, Action::Export) << summary.problem;
+  EXPECT_EQ(summary.exportTable.in, "in.PFD");
+  EXPECT_EQ(summary.exportTable.out, "out.csv");
+  EXPECT_TRUE(summary.exportTable.summaryView);
+  ParsedCommandLine complete =
+      ParseCommandLine({"export", "in.PFD", "out.csv", "--defaults", "d.VEL"});
+  ASSERT_EQ(complete.action, Action::Export);
+  EXPECT_FALSE(complete.exportTable.summaryView);
+  EXPECT_EQ(complete.exportTable.defaults, "d.VEL");
+
+  const std::vector<std::vector<std::string>> wrong = {
+      {"export"},
+      {"export", "in.PFD"},
+      {"export", "in.PFD", "out.csv", "more.csv"},
+      {"export", "in.PFD", "out.csv", "--view"},
+      {"export", "in.PFD", "out.csv", "--view", "both"},
+      {"export", "in.PFD", "out.csv", "--yes"},
+      {"export", "", "out.csv"},
+      {"export", "in.PFD", "out.csv", "--defaults", ""},
+  };
+  for (const auto& args : wrong) {
+    ParsedCommandLine parsed = ParseCommandLine(args);
+    EXPECT_EQ(parsed.action, Action::UsageError) << args.back();
     EXPECT_FALSE(parsed.problem.empty());
   }
 }
@@ -185,6 +217,53 @@ TEST(CommandLineProgram, KindAndPipeOptionsOverrideTheFile) {
   const size_t kindLine = 8 + 8 * 28;  // 28 survey rows
   EXPECT_EQ(lines[kindLine], "5");
   EXPECT_EQ(lines[kindLine + 15], ",\"out.txt\",\"R\"");
+}
+
+TEST(CommandLineProgram, ExportWritesTheTableFileOpenShowsAsFileExportResultsDoes) {
+  for (const char* view : {"complete", "summary"}) {
+    LoadedWindow w;
+    const std::string out = w.folder / "table.csv";
+    CliRun run = RunCli(w.folder, "export " + kDesigns + "s100r17-results.DSD " + out + " --view " +
+                                      view + " --defaults none.VEL");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+
+    if (view == std::string("summary")) w.f().cmdDesignToggle.Caption = "Summary";
+    w.platform.openDialogAnswers.push_back(kDesigns + "s100r17-results.DSD");
+    mnuFileOpen_Click(w.f());
+    const std::string fromWindow = w.folder / "window.csv";
+    w.platform.saveDialogAnswers.push_back(fromWindow);
+    mnuExportResults_Click(w.f());
+    EXPECT_EQ(ReadBytes(out), ReadBytes(fromWindow)) << view;
+  }
+}
+
+TEST(CommandLineProgram, ExportOfNoResultsOrToNowhereLeavesNothingAtOut) {
+  TempFolder folder;
+  CliRun noResults =
+      RunCli(folder, "export " + kDesigns + "s100r01.PFD out.csv --defaults none.VEL");
+  EXPECT_EQ(noResults.status, 1);
+  EXPECT_EQ(noResults.err,
+            "RIDARAZ | The design holds no results: run a design and save it first.\n");
+
+  CliRun missing = RunCli(folder, "export missing.PFD out.csv");
+  EXPECT_EQ(missing.status, kExitUsage);
+  EXPECT_EQ(missing.err, "RIDARAZ | Error opening file!,   Error number 53\n");
+
+  CliRun unwritable =
+      RunCli(folder, "export " + kDesigns + "s100r01-results.PFD no/such/folder/out.csv");
+  EXPECT_EQ(unwritable.status, kExitUsage);
+  EXPECT_EQ(unwritable.err.rfind("RIDARAZ | The results were not exported: the file "
+                                 "\"no/such/folder/out.csv\"",
+                                 0),
+            0u)
+      << unwritable.err;
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+  CliRun usage = RunCli(folder, "export " + kDesigns + "s100r01-results.PFD");
+  EXPECT_EQ(usage.status, kExitUsage);
+  EXPECT_NE(usage.err.find("ridaraz-cli export IN OUT.csv [--view complete|summary]"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// The results as CSV for spreadsheets: the table on show and the lines of the
+// summary panel.
+#pragma once
+
+#include <string>
+
+namespace rz {
+
+class frmMain;
+
+// The results grid's table as it is shown (complete or summary), then the
+// results view's figures, as RFC 4180 CSV in UTF-8 (with a byte-order mark, by
+// which spreadsheets know the encoding) and CR LF line ends:
+// - a header of the shown columns' titles (a line break in a title becomes a
+//   blank); the zero-width hole-number column and the untitled spare column are
+//   left out;
+// - every row of the table as shown, up to its last row with any text;
+// - an empty row, then one `label,value` row for each pair of the summary panel
+//   on show, then the distribution uniformity and crown slope lines on show,
+//   split at their " = ".
+std::string ResultsCsvText(const frmMain& f);
+
+}  // namespace rz

@@ -1,0 +1,279 @@
+// File > Export Results: the table on show and the summary panel as CSV, read
+// back by a CSV reader of the test's own.
+#include "results/ResultsExport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/DesignCommands.h"
+#include "app/Shell.h"
+#include "files/FileCommands.h"
+#include "fixtures/LoadedWindow.h"
+#include "fixtures/SmallDesign.h"
+#include "results/ResultCells.h"
+#include "results/ResultsCsv.h"
+#include "results/ResultsView.h"
+#include "survey/DefaultsPanel.h"
+
+namespace rz {
+namespace {
+
+using test::LoadedWindow;
+using test::ReadBytes;
+using Rows = std::vector<std::vector<std::string>>;
+
+const std::string kDesigns = std::string(RIDARAZ_FIXTURES) + "/designs/";
+const char* const kResultDesigns[] = {"s100r01-results.PFD", "s100r09-results.CSD",
+                                      "s100r17-results.DSD", "s100r20-results.CSH",
+                                      "s100r18-results.XFD"};
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+// A strict reader of RFC 4180 CSV with CR LF record ends: anything else (a bare
+// LF or CR outside quotes, text after a closing quote, an unclosed quote) fails
+// the test.
+Rows ReadCsv(const std::string& text) {
+  Rows rows;
+  std::vector<std::string> row;
+  std::string field;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '"') {
+      for (++i;; ++i) {
+        if (i >= text.size()) {
+          ADD_FAILURE() << "unclosed quote";
+          return rows;
+        }
+        if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+          field += '"';
+          ++i;
+        } else if (text[i] == '"') {
+          ++i;
+          break;
+        } else {
+          field += text[i];
+        }
+      }
+      if (i < text.size() && text[i] != ',' && text[i] != '\r') {
+        ADD_FAILURE() << "text after a closing quote at " << i;
+        return rows;
+      }
+      continue;
+    }
+    if (text[i] == ',') {
+      row.push_back(std::move(field));
+      field.clear();
+      ++i;
+    } else if (text.compare(i, 2, "\r\n") == 0) {
+      row.push_back(std::move(field));
+      field.clear();
+      if (row.size() == 1 && row[0].empty()) row.clear();  // an empty line: an empty row
+      rows.push_back(std::move(row));
+      row.clear();
+      i += 2;
+    } else if (text[i] == '\r' || text[i] == '\n') {
+      ADD_FAILURE() << "a line end other than CR LF at " << i;
+      return rows;
+    } else {
+      field += text[i++];
+    }
+  }
+  EXPECT_TRUE(field.empty() && row.empty()) << "the last record has no CR LF";
+  return rows;
+}
+
+// A reference table: tab-separated lines, the title row first.
+Rows ReadTsv(const std::string& text) {
+  Rows rows;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::vector<std::string> cells;
+    std::string line = text.substr(start, end - start);
+    size_t from = 0;
+    for (size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+      cells.push_back(line.substr(from, tab - from));
+    cells.push_back(line.substr(from));
+    rows.push_back(cells);
+    start = end + 1;
+  }
+  return rows;
+}
+
+// The shown columns of a results-grid row: all but the hole number and the spare.
+std::vector<std::string> Shown(const std::vector<std::string>& row) {
+  std::vector<std::string> shown;
+  for (size_t c = 0; c < row.size(); ++c) {
+    if (c != kColHoleNumber && c != kColSpare) shown.push_back(row[c]);
+  }
+  return shown;
+}
+
+// Opens a design with results through File > Open, the given table chosen.
+void OpenShowing(LoadedWindow& w, const std::string& path, const char* table) {
+  w.f().cmdDesignToggle.Caption = table;
+  w.platform.openDialogAnswers.push_back(path);
+  mnuFileOpen_Click(w.f());
+  ASSERT_TRUE(w.platform.messages.empty()) << path;
+  ASSERT_TRUE(w.f().Grid2.Visible.get());
+}
+
+// The summary panel as the export should list it.
+Rows PanelRows(const frmMain& f) {
+  Rows rows;
+  for (size_t i = 0; i < f.frmDisplayLbl.size(); i += 2) {
+    if (f.frmDisplayLbl[i].Visible)
+      rows.push_back({f.frmDisplayLbl[i].Caption, f.frmDisplayLbl[i + 1].Caption});
+  }
+  return rows;
+}
+
+TEST(ResultsCsv, EverySampleTableReadsBackAsTheReferenceShowsIt) {
+  for (const char* name : kResultDesigns) {
+    for (const char* table : {kCompleteDesignCaption, kSummaryCaption}) {
+      SCOPED_TRACE(std::string(name) + " " + table);
+      LoadedWindow w;
+      OpenShowing(w, kDesigns + name, table);
+      const std::string out = w.folder / "results.csv";
+      ASSERT_TRUE(ExportResultsTo(w.f(), out));
+      const std::string bytes = ReadBytes(out);
+      ASSERT_EQ(bytes.rfind(kByteOrderMark, 0), 0u);
+      const Rows csv = ReadCsv(bytes.substr(3));
+
+      const std::string kind = table == std::string(kSummaryCaption) ? "summary" : "complete";
+      const std::string stem = std::string(name).substr(0, std::string(name).rfind('.'));
+      const Rows reference = ReadTsv(ReadBytes(kDesigns + stem + "." + kind + ".tsv"));
+      ASSERT_GT(csv.size(), reference.size());
+      for (size_t r = 0; r < reference.size(); ++r)
+        EXPECT_EQ(csv[r], Shown(reference[r])) << "row " << r;
+      EXPECT_EQ(csv[reference.size()], std::vector<std::string>{});
+
+      // The panel's pairs on show, then the uniformity line (and the crown
+      // slope line of the slope designs).
+      Rows figures(csv.begin() + static_cast<long>(reference.size()) + 1, csv.end());
+      const Rows panel = PanelRows(w.f());
+      ASSERT_GE(figures.size(), panel.size() + 1);
+      EXPECT_EQ(Rows(figures.begin(), figures.begin() + static_cast<long>(panel.size())), panel);
+      EXPECT_EQ(figures[panel.size()][0], "Distribution Uniformity");
+      EXPECT_EQ("Distribution Uniformity = " + figures[panel.size()][1],
+                w.f().lblEffic.Caption.get());
+      const bool slopeDesign =
+          w.ds().DesignType == kConstantSlope || w.ds().DesignType == kDualSlope;
+      EXPECT_EQ(figures.size(), panel.size() + (slopeDesign ? 2 : 1));
+      EXPECT_EQ(panel.size(), slopeDesign ? 8u : 7u);
+    }
+  }
+}
+
+TEST(ResultsCsv, CellsAndTitlesWithCommasQuotesAndLineBreaksSurvive) {
+  LoadedWindow w;
+  OpenShowing(w, kDesigns + "s100r01-results.PFD", kCompleteDesignCaption);
+  Grid& grid = w.f().Grid2;
+  grid.SetTextMatrix(1, kColMil, "7,10 \"thin\"");
+  grid.SetTextMatrix(2, kColMil, "two\nlines");
+  grid.SetTextMatrix(0, kColFurrowFlow, "Furrow Flow\r\n(GPM)");
+  w.f().frmDisplayLbl[9].Caption = "1,234.50";
+  const Rows csv = ReadCsv(ResultsCsvText(w.f()).substr(3));
+  EXPECT_EQ(csv[0][2], "Furrow Flow (GPM)");
+  EXPECT_EQ(csv[1][8], "7,10 \"thin\"");
+  EXPECT_EQ(csv[2][8], "two\nlines");
+  bool found = false;
+  for (const auto& row : csv)
+    found = found || row == std::vector<std::string>{"Max. Furrow Flow", "1,234.50"};
+  EXPECT_TRUE(found);
+}
+
+TEST(ResultsCsv, RowsGoToTheLastRowWithTextEvenWhenOnlyItsHiddenColumnsHoldText) {
+  LoadedWindow w;
+  OpenShowing(w, kDesigns + "s100r01-results.PFD", kCompleteDesignCaption);
+  Grid& grid = w.f().Grid2;
+  int last = 1;
+  while (!grid.TextMatrix(last + 1, kColStation).empty())
+    ++last;
+  grid.SetTextMatrix(last + 3, kColHoleNumber, "9");
+  const Rows csv = ReadCsv(ResultsCsvText(w.f()).substr(3));
+  // Titles, rows 1..last+3 (two of them and the hidden-only row empty), then
+  // the empty row before the figures.
+  EXPECT_EQ(csv[last + 1], std::vector<std::string>(10));
+  EXPECT_EQ(csv[last + 3], std::vector<std::string>(10));
+  EXPECT_EQ(csv[last + 4], std::vector<std::string>{});
+}
+
+TEST(ResultsExport, TheMenuAsksForACsvFileAndIsEnabledOnlyWithResultsOnShow) {
+  LoadedWindow w;
+  mnuFile_Click(w.f());
+  EXPECT_FALSE(w.f().mnuExportResults.Enabled.get());
+  EXPECT_TRUE(w.f().mnuImportSurvey.Enabled.get());
+  mnuExportResults_Click(w.f());
+  ASSERT_EQ(w.platform.messages.size(), 1u);
+  EXPECT_EQ(w.platform.messages[0].title, "RIDARAZ");
+  EXPECT_NE(w.platform.messages[0].text.find("no results on show"), std::string::npos);
+  EXPECT_TRUE(w.platform.saveDialogRequests.empty());
+  w.platform.messages.clear();
+
+  OpenShowing(w, kDesigns + "s100r17-results.DSD", kCompleteDesignCaption);
+  mnuFile_Click(w.f());
+  EXPECT_TRUE(w.f().mnuExportResults.Enabled.get());
+  EXPECT_FALSE(w.f().mnuImportSurvey.Enabled.get());
+
+  // Cancelling the dialog writes nothing.
+  w.platform.saveDialogAnswers.push_back(std::nullopt);
+  mnuExportResults_Click(w.f());
+  ASSERT_EQ(w.platform.saveDialogRequests.size(), 1u);
+  const FileDialogRequest& request = w.platform.saveDialogRequests[0];
+  EXPECT_EQ(request.title, "Export Results");
+  EXPECT_EQ(request.filter, "Comma-separated values (*.csv)|*.csv");
+  EXPECT_EQ(request.proposedName, kDesigns + "s100r17-results.csv");
+  EXPECT_TRUE(request.confirmOverwrite);
+
+  const std::string out = w.folder / "chosen.csv";
+  w.platform.saveDialogAnswers.push_back(out);
+  mnuExportResults_Click(w.f());
+  EXPECT_TRUE(w.platform.messages.empty());
+  EXPECT_EQ(ReadBytes(out), ResultsCsvText(w.f()));
+
+  // The defaults panel over the results hides them: nothing to export.
+  mnuDefaults_Click(w.f());
+  mnuFile_Click(w.f());
+  EXPECT_FALSE(w.f().mnuExportResults.Enabled.get());
+  EXPECT_FALSE(w.f().mnuImportSurvey.Enabled.get());
+}
+
+TEST(ResultsExport, AFailedWriteNamesTheFileAndLeavesNothingBehind) {
+  LoadedWindow w;
+  OpenShowing(w, kDesigns + "s100r09-results.CSD", kSummaryCaption);
+  const std::string missing = w.folder / "no/such/folder/new.csv";
+  const std::string folder = w.folder / "a folder.csv";
+  std::filesystem::create_directory(folder);
+  for (const std::string& path : {missing, folder}) {
+    w.platform.messages.clear();
+    EXPECT_FALSE(ExportResultsTo(w.f(), path)) << path;
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    const std::string& text = w.platform.messages[0].text;
+    EXPECT_EQ(text.rfind("The results were not exported: the file \"" + path + "\"", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("\nChoose another folder or name and export again."), std::string::npos);
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST(ResultsExport, ADesignJustRunExportsTheSummaryTableOnShow) {
+  test::TestWindow w;
+  ASSERT_TRUE(test::ShowSmallDesign(w));
+  cmdDesignToggle_Click(w.f);
+  const Rows csv = ReadCsv(ResultsCsvText(w.f).substr(3));
+  ASSERT_GE(csv.size(), 3u);
+  std::vector<std::string> first;
+  for (int c = 0; c < kResultsGridCols; ++c)
+    first.push_back(w.f.Grid2.TextMatrix(1, c));
+  EXPECT_EQ(csv[1], Shown(first));
+  EXPECT_EQ(csv[0].size(), 10u);
+}
+
+}  // namespace
+}  // namespace rz
