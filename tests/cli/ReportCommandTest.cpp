@@ -212,12 +212,14 @@ TEST(ReportCommand, PrintsOneDocumentThroughTheReportCode) {
   std::vector<RecordingPrinter::Call> calls;
   std::string openedAt;
   ReportCommandLine options{ReportKind::Holes, kDesigns + "s100r20-results.CSH", "out.pdf", ""};
-  int status = RunReportCommandLine(f, options, [&](const std::string& path) {
+  ReportOutputs outputs;
+  outputs.openPdf = [&](const std::string& path, PaperOrientation) {
     openedAt = path;
     auto printer = std::make_unique<RecordingPrinter>();
     printer->onCall = [&](const RecordingPrinter::Call& call) { calls.push_back(call); };
     return printer;
-  });
+  };
+  int status = RunReportCommandLine(f, options, outputs);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(openedAt, "out.pdf");
   ASSERT_FALSE(calls.empty());

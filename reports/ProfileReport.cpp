@@ -1,0 +1,19 @@
+#include "reports/ProfileReport.h"
+
+#include "form/frmMain.h"
+#include "reports/Printer.h"
+#include "reports/PrinterPlotCanvas.h"
+#include "results/ProfileLayout.h"
+#include "results/ProfilePlot.h"
+
+namespace rz {
+
+std::optional<ReportError> PrintProfileReport(frmMain& f, Printer& printer) {
+  return ComposeDocument(printer, [&] {
+    PrinterPlotCanvas canvas(printer);
+    DrawProfilePlot(MakeProfilePlot(f), canvas);
+    printer.EndDoc();
+  });
+}
+
+}  // namespace rz

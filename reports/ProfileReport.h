@@ -1,0 +1,18 @@
+// The profile plot on paper: the plot the window shows, laid out on the
+// printable area of the page and printed as one document of one page.
+#pragma once
+
+#include <optional>
+
+#include "reports/ReportError.h"
+
+namespace rz {
+
+class frmMain;
+class Printer;
+
+// Prints one copy as one document. An error stops it at once: the unfinished
+// document is discarded and the error handed back.
+std::optional<ReportError> PrintProfileReport(frmMain& f, Printer& printer);
+
+}  // namespace rz
