@@ -4,6 +4,8 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QSaveFile>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt/printing/QtPagePrinter.h"
 
@@ -13,6 +15,8 @@ namespace {
 
 constexpr double kPointsPerInch = 72;
 constexpr double kInchesPerMeter = 1 / 0.0254;
+// The segments of a long line drawn at a time.
+constexpr qsizetype kPiecePoints = 64;
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -76,12 +80,25 @@ void QtPlotCanvas::Text(double x, double y, std::string_view text, double points
 
 void QtPlotCanvas::Polyline(const std::vector<CanvasPoint>& points, const Pen& pen) {
   if (points.size() < 2) return;
-  QPen qpen(QColor::fromRgb(pen.color), pen.widthPoints * unitsPerPoint_, PenStyleOf(pen.dash));
-  qpen.setJoinStyle(Qt::RoundJoin);
-  qpen.setCapStyle(Qt::FlatCap);
-  painter_.setPen(qpen);
+  const double width = pen.widthPoints * unitsPerPoint_;
+  QPen qpen(QColor::fromRgb(pen.color), width, PenStyleOf(pen.dash), Qt::RoundCap, Qt::BevelJoin);
   painter_.setBrush(Qt::NoBrush);
-  painter_.drawPolyline(ToPolygon(points));
+  const QPolygonF polygon = ToPolygon(points);
+  // QPainter strokes a wide antialiased line in a time that grows faster than
+  // its length: a long line goes in pieces that share their ends (the round
+  // caps hide the seams), each dashed piece starting where the pattern of the
+  // one before left off.
+  double dashOffset = 0;
+  for (qsizetype first = 0; first + 1 < polygon.size(); first += kPiecePoints) {
+    const qsizetype count = std::min<qsizetype>(kPiecePoints + 1, polygon.size() - first);
+    if (pen.dash != LineDash::Solid) qpen.setDashOffset(dashOffset);
+    painter_.setPen(qpen);
+    painter_.drawPolyline(polygon.constData() + first, static_cast<int>(count));
+    for (qsizetype i = first + 1; i < first + count; ++i) {
+      const QPointF step = polygon[i] - polygon[i - 1];
+      dashOffset += std::hypot(step.x(), step.y()) / width;
+    }
+  }
 }
 
 void QtPlotCanvas::FillPolygon(const std::vector<CanvasPoint>& points, Color fill) {
