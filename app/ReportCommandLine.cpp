@@ -30,6 +30,7 @@ int WritePicture(frmMain& f, const ReportCommandLine& options, const ReportOutpu
   if (std::optional<ReportError> error = CatchReportError([&] {
         picture = outputs.openPng(options.out, kProfilePictureWidth, kProfilePictureHeight,
                                   kProfilePicturePixelsPerPoint);
+        if (!picture) throw PrinterFailure(kOutputFileErrorNumber, "no picture could be made");
         DrawProfilePlot(MakeProfilePlot(f), *picture);
       })) {
     Stopped(f, options.out, error->description, error->number);

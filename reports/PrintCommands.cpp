@@ -1,5 +1,6 @@
 #include "reports/PrintCommands.h"
 
+#include <functional>
 #include <string>
 
 #include "form/frmMain.h"
@@ -30,7 +31,9 @@ void ShowPlotPrintError(frmMain& f, const ReportError& error) {
                 std::to_string(error.number) + "). " + advice);
 }
 
-void RunPrintCommand(frmMain& f, ReportKind kind, const PrintDialogAnswer& answer,
+using CopyPrinter = std::function<std::optional<ReportError>(Printer& printer)>;
+
+void RunPrintCommand(frmMain& f, const CopyPrinter& printCopy, const PrintDialogAnswer& answer,
                      ErrorReporter report) {
   if (answer.outcome == PrintDialogAnswer::Outcome::Cancelled) return;
   if (answer.outcome == PrintDialogAnswer::Outcome::Failed || !answer.printer) {
@@ -43,7 +46,7 @@ void RunPrintCommand(frmMain& f, ReportKind kind, const PrintDialogAnswer& answe
   // later copy is printed, and a file that would hold them all is not written.
   Printer& printer = *answer.printer;
   for (int copy = 1; copy <= answer.copies; ++copy) {
-    if (std::optional<ReportError> error = PrintReport(f, kind, printer)) {
+    if (std::optional<ReportError> error = printCopy(printer)) {
       report(f, *error);
       return;
     }
@@ -56,7 +59,9 @@ void RunPrintCommand(frmMain& f, ReportKind kind, const PrintDialogAnswer& answe
 }
 
 void RunPrintCommand(frmMain& f, ReportKind kind) {
-  RunPrintCommand(f, kind, f.platform.PrintDialog(), ShowPrintError);
+  RunPrintCommand(
+      f, [&](Printer& printer) { return PrintReport(f, kind, printer); }, f.platform.PrintDialog(),
+      ShowPrintError);
 }
 
 }  // namespace
@@ -87,8 +92,10 @@ void mnuPrtHoleSummary_Click(frmMain& f) {
   RunPrintCommand(f, ReportKind::Holes);
 }
 
-void PrintProfilePlot(frmMain& f) {
-  RunPrintCommand(f, ReportKind::Profile, f.platform.PrintDialogForPicture(), ShowPlotPrintError);
+void PrintProfilePlot(frmMain& f, const ProfilePlot& plot) {
+  RunPrintCommand(
+      f, [&](Printer& printer) { return PrintProfileReport(plot, printer); },
+      f.platform.PrintDialogForPicture(), ShowPlotPrintError);
 }
 
 }  // namespace rz

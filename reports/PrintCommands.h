@@ -11,6 +11,7 @@ namespace rz {
 
 class frmMain;
 class Printer;
+struct ProfilePlot;
 
 enum class ReportKind { Summary, Complete, Holes, Profile };
 
@@ -21,10 +22,10 @@ void mnuPrintSummary_Click(frmMain& f);
 void mnuPrintComplete_Click(frmMain& f);
 void mnuPrtHoleSummary_Click(frmMain& f);
 
-// Prints the profile plot through the print dialog (landscape paper
-// proposed), once per copy. Cancel ends it quietly; an error gets a message
-// that says what failed and what to do.
-void PrintProfilePlot(frmMain& f);
+// Prints a profile plot through the print dialog (landscape paper proposed),
+// once per copy. Cancel ends it quietly; an error gets a message that says
+// what failed and what to do.
+void PrintProfilePlot(frmMain& f, const ProfilePlot& plot);
 
 // Prints one copy of the report as one document on the printer; the error
 // that stopped it, if any (its unfinished document is discarded).

@@ -9,9 +9,13 @@
 namespace rz {
 
 std::optional<ReportError> PrintProfileReport(frmMain& f, Printer& printer) {
+  return PrintProfileReport(MakeProfilePlot(f), printer);
+}
+
+std::optional<ReportError> PrintProfileReport(const ProfilePlot& plot, Printer& printer) {
   return ComposeDocument(printer, [&] {
     PrinterPlotCanvas canvas(printer);
-    DrawProfilePlot(MakeProfilePlot(f), canvas);
+    DrawProfilePlot(plot, canvas);
     printer.EndDoc();
   });
 }

@@ -10,9 +10,12 @@ namespace rz {
 
 class frmMain;
 class Printer;
+struct ProfilePlot;
 
-// Prints one copy as one document. An error stops it at once: the unfinished
-// document is discarded and the error handed back.
+// Each prints one copy as one document: the plot of the design on show, or a
+// plot made earlier (the one a panel shows). An error stops it at once: the
+// unfinished document is discarded and the error handed back.
 std::optional<ReportError> PrintProfileReport(frmMain& f, Printer& printer);
+std::optional<ReportError> PrintProfileReport(const ProfilePlot& plot, Printer& printer);
 
 }  // namespace rz
