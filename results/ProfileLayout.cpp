@@ -25,9 +25,14 @@ constexpr double kMarkHalfSize = 2.2;
 constexpr double kDotHalfSize = 2;
 // Value ticks at least this far apart; station labels at least this far
 // apart beside their own width.
-constexpr double kValueTickSpacing = 30;
+constexpr double kValueTickSpacing = 26;
 constexpr double kStationLabelGap = 18;
+// A value axis has at least two steps (one step over a small panel would
+// squeeze the data into a sliver) and at most ten.
+constexpr int kMinValueIntervals = 2;
 constexpr int kMaxValueIntervals = 10;
+// The room left above and below a panel's values, as a share of their span.
+constexpr double kValueRoomShare = 0.02;
 // The heights panel takes this share of the height both panels have.
 constexpr double kHeightsShare = 0.58;
 // Blanks between the pieces of the title line.
@@ -203,9 +208,11 @@ class Layout {
   }
 
   AxisTicks ValueTicks(const PlotPanel& panel, double height) {
-    const int intervals =
-        std::clamp(static_cast<int>(height / Pt(kValueTickSpacing)), 1, kMaxValueIntervals);
-    return RoundTicks(panel.low, panel.high, intervals);
+    const int intervals = std::clamp(static_cast<int>(height / Pt(kValueTickSpacing)),
+                                     kMinValueIntervals, kMaxValueIntervals);
+    // A little room above and below, so that no line runs along the frame.
+    const double room = (panel.high - panel.low) * kValueRoomShare;
+    return RoundTicks(panel.low - room, panel.high + room, intervals);
   }
 
   double WidestLabel(const AxisTicks& ticks) {

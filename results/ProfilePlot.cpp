@@ -1,6 +1,7 @@
 #include "results/ProfilePlot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/LowQuarter.h"
@@ -25,6 +26,9 @@ constexpr Color kHeadFill = 0xC9DDF5;
 constexpr Color kFlowColor = 0x2E7D32;
 constexpr Color kTargetColor = 0x202020;
 constexpr Color kLowQuarterColor = 0xD32F2F;
+// The least span of a panel: a foot of height; a tenth of the largest flow.
+constexpr double kLeastHeightSpan = 1.0;
+constexpr double kLeastFlowSpanShare = 0.1;
 constexpr double kMainLinePoints = 1.5;
 constexpr double kThinLinePoints = 1.0;
 
@@ -34,13 +38,21 @@ class Extent {
     low_ = std::min(low_, value);
     high_ = std::max(high_, value);
   }
+  double Largest() const { return low_ <= high_ ? std::max(std::fabs(low_), std::fabs(high_)) : 0; }
   void Add(const std::vector<PlotPoint>& points) {
     for (const PlotPoint& p : points)
       Add(p.y);
   }
-  void ApplyTo(PlotPanel& panel) const {
+  // The panel shows the values over at least minSpan, centred on them, so
+  // that differences too small to matter are not blown up to fill it.
+  void ApplyTo(PlotPanel& panel, double minSpan) const {
     panel.low = low_ <= high_ ? low_ : 0;
     panel.high = low_ <= high_ ? high_ : 0;
+    const double missing = minSpan - (panel.high - panel.low);
+    if (missing > 0) {
+      panel.low -= missing / 2;
+      panel.high += missing / 2;
+    }
   }
 
  private:
@@ -107,7 +119,7 @@ PlotPanel HeightsPanel(const DesignState& ds, int points, bool elevations) {
   extent.Add(ground.runs[0]);
   extent.Add(band.lower);
   extent.Add(band.upper);
-  extent.ApplyTo(panel);
+  extent.ApplyTo(panel, kLeastHeightSpan);
   panel.band = std::move(band);
   panel.series.push_back(std::move(ground));
   if (designedCrown) panel.series.push_back(std::move(pipe));
@@ -141,7 +153,7 @@ PlotPanel FlowsPanel(const DesignState& ds, int points) {
     for (const auto& run : series->runs)
       extent.Add(run);
   }
-  extent.ApplyTo(panel);
+  extent.ApplyTo(panel, kLeastFlowSpanShare * extent.Largest());
   panel.series.push_back(std::move(flow));
   panel.series.push_back(std::move(target));
   panel.marks = std::move(low);

@@ -55,7 +55,9 @@ struct PlotPanel {
   std::optional<PlotBand> band;
   std::vector<PlotSeries> series;
   std::optional<PlotMarks> marks;
-  double low = 0, high = 0;  // the extent of every value drawn
+  // The values shown: every value drawn, widened where they spread less than
+  // the panel's least span (a foot of height, a tenth of the largest flow).
+  double low = 0, high = 0;
 };
 
 struct ProfilePlot {
