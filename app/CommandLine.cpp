@@ -178,6 +178,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
     parsed.action = ParsedCommandLine::Action::Help;
+  } else if (command == "--version") {
+    parsed.action = ParsedCommandLine::Action::Version;
   } else if (command == "design") {
     parsed = ParseDesign(args);
   } else if (command == "report") {
@@ -193,7 +195,13 @@ std::string CommandLineUsage() {
          "                              [--yes] [--defaults FILE]\n"
          "       ridaraz-cli report summary|complete|holes IN OUT.pdf [--defaults FILE]\n"
          "       ridaraz-cli report profile IN OUT.pdf|OUT.png [--defaults FILE]\n"
-         "       ridaraz-cli --help\n";
+         "       ridaraz-cli --help\n"
+         "       ridaraz-cli --version\n";
+}
+
+std::string CommandLineVersion() {
+  return "ridaraz-cli " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+         "." + std::to_string(kVersionRevision) + "\n";
 }
 
 std::string CommandLineHelp() {
@@ -233,6 +241,9 @@ std::string CommandLineHelp() {
          "  sideways; OUT.png: a picture of 1600 x 1000 pixels.\n"
          "\n"
          "  --defaults FILE  as for design\n"
+         "\n"
+         "--version\n"
+         "  Prints the program's name and version.\n"
          "\n"
          "Every message box is written to standard error as one line, TITLE | TEXT\n"
          "(a line break inside a message is written as \\n); a question is written the\n"

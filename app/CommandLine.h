@@ -35,7 +35,7 @@ struct ReportCommandLine {
 };
 
 struct ParsedCommandLine {
-  enum class Action { Help, Design, Report, UsageError };
+  enum class Action { Help, Version, Design, Report, UsageError };
   Action action = Action::UsageError;
   DesignCommandLine design;
   ReportCommandLine report;
@@ -45,6 +45,8 @@ struct ParsedCommandLine {
 // Reads the arguments that follow the program's name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// The line --version prints: "ridaraz-cli 1.1.1".
+std::string CommandLineVersion();
 // The text of --help.
 std::string CommandLineHelp();
 // The usage lines shown after a usage error.

@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kSettingsSection = "Settings";
 constexpr const char* kHelpFileName = "RIDARAZHELP.html";
+constexpr const char* kInstalledHelpFolder = "../share/ridaraz";
 
 // A placement value as the settings store keeps it: the text of a single real.
 std::string PlacementText(int twips) {
@@ -41,9 +42,11 @@ void mnuFileExit_Click(frmMain& f) {
 }
 
 void mnuHelpContents_Click(frmMain& f) {
-  const std::filesystem::path help =
-      std::filesystem::path(f.platform.ProgramFolder()) / kHelpFileName;
-  if (!IsRegularFile(help) || !f.platform.ShowHelp(help.string()))
+  // Beside the program, or for an installed program (bin/) in its share folder.
+  const std::filesystem::path folder = f.platform.ProgramFolder();
+  std::filesystem::path help = folder / kHelpFileName;
+  if (!IsRegularFile(help)) help = folder / kInstalledHelpFolder / kHelpFileName;
+  if (!IsRegularFile(help) || !f.platform.ShowHelp(help.lexically_normal().string()))
     MsgBox(f, "The help File is missing.");
 }
 

@@ -3,9 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+
+#include "platform/UserFolders.h"
 
 namespace rz {
 
@@ -60,13 +61,7 @@ std::string ConsolePlatform::ProgramFolder() {
 std::string ConsolePlatform::UserDataFolder() {
   // The desktop program keeps a user's own defaults here when its folder
   // cannot be written; the command line reads the same copy.
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
-    return std::string(config) + "/RIDARAZ";
-  }
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::string(home) + "/.config/RIDARAZ";
-  }
-  return {};
+  return DefaultUserDataFolder();
 }
 
 }  // namespace rz

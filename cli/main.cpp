@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
     case rz::ParsedCommandLine::Action::Help:
       WriteTo(stdout, rz::CommandLineHelp());
       return 0;
+    case rz::ParsedCommandLine::Action::Version:
+      WriteTo(stdout, rz::CommandLineVersion());
+      return 0;
     case rz::ParsedCommandLine::Action::UsageError:
       WriteTo(stderr, "ridaraz-cli: " + parsed.problem + "\n" + rz::CommandLineUsage() +
                           "Try 'ridaraz-cli --help' for more.\n");

@@ -162,8 +162,12 @@ void mnuFileOpen_Click(frmMain& f) {
   request.filter = kOpenFilter;
   std::optional<std::string> chosen = f.platform.OpenFileDialog(request);
   if (!chosen || chosen->empty()) return;
-  f.ds.FileTitle = *chosen;
-  f.ds.FilePath = *chosen;
+  OpenChosenFile(f, *chosen);
+}
+
+void OpenChosenFile(frmMain& f, const std::string& path) {
+  f.ds.FileTitle = path;
+  f.ds.FilePath = path;
   mnuFileNew_Click(f);
   OpenFile(f);
 }

@@ -9,6 +9,9 @@ class frmMain;
 
 void mnuFileNew_Click(frmMain& f);
 void mnuFileOpen_Click(frmMain& f);
+// What Open does with the path its dialog returned: New, then OpenFile. The
+// desktop program opens a file named on its command line the same way.
+void OpenChosenFile(frmMain& f, const std::string& path);
 // Reads the file named by FileTitle into the window and shows it.
 void OpenFile(frmMain& f);
 void mnuFileSave_Click(frmMain& f);

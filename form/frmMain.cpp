@@ -51,6 +51,13 @@ constexpr const char* kDisplayTitles[8] = {
 constexpr int kDisplayLabelWidth = 1575, kDisplayLabelHeight = 255, kDisplayLabelLeft = 120;
 constexpr int kDisplayFirstTop = 120, kDisplayValueOffset = 240, kDisplayPairStep = 600;
 
+// Defaults panel: one row per box, its label at the left and the box at the
+// right; the Exit button below the last row.
+constexpr int kDefaultFirstTop = 360, kDefaultRowStep = 405;
+constexpr int kDefaultLabelLeft = 120, kDefaultLabelWidth = 3735, kDefaultLabelHeight = 255;
+constexpr int kDefaultBoxLeft = 3960, kDefaultBoxWidth = 1335, kDefaultBoxHeight = 285;
+constexpr Place kDefaultsExitPlace{2160, 5640, 1215, 300};
+
 }  // namespace
 
 frmMain::frmMain(Platform& p) : platform(p) {
@@ -119,6 +126,11 @@ frmMain::frmMain(Platform& p) : platform(p) {
   Frame1.Visible = false;
   for (int i = 0; i < 13; ++i) {
     lblDefault[i].Caption = kDefaultLabels[i];
+    const int top = kDefaultFirstTop + i * kDefaultRowStep;
+    lblDefault[i].Placement =
+        Place{kDefaultLabelLeft, top + (kDefaultBoxHeight - kDefaultLabelHeight) / 2,
+              kDefaultLabelWidth, kDefaultLabelHeight};
+    txtDefault[i].Placement = Place{kDefaultBoxLeft, top, kDefaultBoxWidth, kDefaultBoxHeight};
     txtDefault[i].Change = [this, i] { txtDefault_Change(*this, i); };
   }
   txtDefault[9].MaxLength = 1;
@@ -130,7 +142,7 @@ frmMain::frmMain(Platform& p) : platform(p) {
   txtDefault[2].ToolTipText = "Usually 0.65 for layflat pipe.";
   txtDefault[4].ToolTipText = "Enter the maximum difference you want in crown elevations.";
   txtDefault[10].ToolTipText = "This will be diplayed as Target Head when program is started.";
-  Init(farmeExit, "&Exit", {});
+  Init(farmeExit, "&Exit", kDefaultsExitPlace);
 
   Init(mnuFile, "&File");
   Init(mnuFileNew, "&New");

@@ -25,7 +25,7 @@ constexpr double kMarkHalfSize = 2.2;
 constexpr double kDotHalfSize = 2;
 // Value ticks at least this far apart; station labels at least this far
 // apart beside their own width.
-constexpr double kValueTickSpacing = 26;
+constexpr double kValueTickSpacing = 22;
 constexpr double kStationLabelGap = 18;
 // A value axis has at least two steps (one step over a small panel would
 // squeeze the data into a sliver) and at most ten.

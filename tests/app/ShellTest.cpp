@@ -65,6 +65,18 @@ TEST(Shell, HelpOpensTheHelpDocumentBesideTheProgram) {
   EXPECT_EQ(w.platform.MessageTexts(), Texts{"The help File is missing."});
 }
 
+TEST(Shell, InstalledProgramFindsTheHelpDocumentInItsShareFolder) {
+  test::TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "bin");
+  std::filesystem::create_directories(folder.path() / "share" / "ridaraz");
+  test::WriteBytes(folder / "share/ridaraz/RIDARAZHELP.html", "<html></html>");
+  test::TestWindow w;
+  w.platform.programFolder = folder / "bin";
+  mnuHelpContents_Click(w.f);
+  EXPECT_EQ(w.platform.helpRequests, Texts{folder / "share/ridaraz/RIDARAZHELP.html"});
+  EXPECT_TRUE(w.platform.messages.empty());
+}
+
 TEST(Shell, AboutShowsTheVersionTheRevisionAndTheCredit) {
   test::TestWindow w;
   mnuHelpAbout_Click(w.f);

@@ -72,6 +72,11 @@ TEST(CommandLineProgram, HelpAndUsageErrors) {
             std::string::npos);
   EXPECT_EQ(help.err, "");
 
+  CliRun version = RunCli(folder, "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "ridaraz-cli 1.1.1\n");
+  EXPECT_EQ(version.err, "");
+
   for (const char* args :
        {"", "design in.PFD", "report summary in.PFD out.txt", "design in.PFD out.PFD --kind 9"}) {
     CliRun run = RunCli(folder, args);

@@ -1,9 +1,11 @@
 #include "platform/qt/plot/ProfilePlotDock.h"
 
 #include <QHBoxLayout>
+#include <QMainWindow>
 #include <QString>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Dispatcher.h"
 #include "app/ProfilePlotCommands.h"
@@ -19,6 +21,8 @@ namespace rz::qt {
 namespace {
 
 constexpr const char* kTitle = "Profile Plot";
+// The panel opens over this share of the window's height.
+constexpr double kWindowShare = 0.4;
 
 // The buttons carry no access keys: the window's keys stay as they are.
 QToolButton* CommandButton(const char* text, const char* name, QWidget* parent) {
@@ -106,6 +110,17 @@ void ProfilePlotDock::ShowPlot() {
   Follow();
   show();
   raise();
+  if (sized_) return;
+  sized_ = true;
+  // The first time it opens docked above or below, the panel takes two fifths
+  // of the window's height: the window's own controls keep the rest.
+  auto* main = qobject_cast<QMainWindow*>(parentWidget());
+  if (!main || isFloating()) return;
+  const Qt::DockWidgetArea area = main->dockWidgetArea(this);
+  if (area != Qt::TopDockWidgetArea && area != Qt::BottomDockWidgetArea) return;
+  const int height =
+      std::max(minimumSizeHint().height(), static_cast<int>(main->height() * kWindowShare));
+  main->resizeDocks({this}, {height}, Qt::Vertical);
 }
 
 ReportOutputs DesktopPictureOutputs() {

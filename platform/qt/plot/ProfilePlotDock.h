@@ -51,6 +51,7 @@ class ProfilePlotDock : public QDockWidget {
   QToolButton* save_ = nullptr;
   QToolButton* print_ = nullptr;
   bool showing_ = false;
+  bool sized_ = false;
   unsigned seenCells_ = 0;
 };
 

@@ -10,7 +10,7 @@ namespace rz::qt {
 namespace {
 
 // A plot reads well from about this size; below the minimum its texts crowd.
-constexpr QSize kPreferredSize(900, 420);
+constexpr QSize kPreferredSize(900, 340);
 constexpr QSize kMinimumSize(360, 240);
 
 }  // namespace

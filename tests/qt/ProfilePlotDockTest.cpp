@@ -1,6 +1,7 @@
 // The profile plot panel on the offscreen platform: closed until asked for,
 // following the results view, keeping its plot during a run, taking no focus,
-// and saving what it shows.
+// and saving what it shows; on its own, and in the main window through the
+// Window menu.
 #include "platform/qt/plot/ProfilePlotDock.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -16,7 +19,9 @@
 #include "app/DesignCommands.h"
 #include "fixtures/SmallDesign.h"
 #include "fixtures/TempFolder.h"
+#include "platform/qt/GridView.h"
 #include "platform/qt/plot/ProfilePlotView.h"
+#include "tests/qt/DesktopFixture.h"
 
 namespace rz::qt {
 namespace {
@@ -24,16 +29,8 @@ namespace {
 using test::TempFolder;
 using test::TestWindow;
 
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "test_qtplot";
-  static char* argv[] = {name, nullptr};
-  static QApplication* application = new QApplication(argc, argv);
-  return *application;
-}
-
 struct Panel {
-  QApplication& application = Application();
+  QApplication& application = test::Application();
   TestWindow w;
   QMainWindow window;
   ProfilePlotDock* dock;
@@ -129,3 +126,66 @@ TEST(ProfilePlotDock, DrawsItsPlotOnScreen) {
 
 }  // namespace
 }  // namespace rz::qt
+
+namespace rz::test {
+namespace {
+
+TEST_F(DesktopTest, WindowProfilePlotOpensThePanelWhileResultsAreShown) {
+  const std::string file = CopyFixture("s100r17-results.DSD", "field.DSD");
+  UseDefaults("s100r17.VEL");
+  qt::MainWindow& main = StartToInputScreen(file);
+  qt::ProfilePlotDock* dock = main.ProfilePlotPanel();
+  ASSERT_NE(dock, nullptr);
+  EXPECT_FALSE(dock->isVisible()) << "closed by default";
+
+  // The item comes after the document's item, with an access key of its own,
+  // and follows the results each time the Window menu drops down.
+  QAction* item = main.ActionOf(form().mnuWindowProfile);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "&Profile Plot");
+  QMenu* windowMenu = nullptr;
+  for (QAction* top : main.menuBar()->actions()) {
+    if (top->text() == "&Window") windowMenu = top->menu();
+  }
+  ASSERT_NE(windowMenu, nullptr);
+  const QList<QAction*> items = windowMenu->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[0], main.ActionOf(form().mnuWindowInfo));
+  EXPECT_EQ(items[1], item);
+  emit windowMenu->aboutToShow();
+  EXPECT_TRUE(item->isEnabled());
+
+  // A window taller than its design: the results grid grows down to the
+  // bottom of the client area.
+  main.showNormal();
+  main.resize(1200, 900);
+  QApplication::processEvents();
+  const QWidget* grid = main.GridOf(form().Grid2);
+  const int gridBottom = grid->geometry().bottom();
+
+  const QWidget* focused = QApplication::focusWidget();
+  Choose(form().mnuWindowProfile);
+  EXPECT_TRUE(dock->isVisible());
+  EXPECT_TRUE(main.isActiveWindow());
+  EXPECT_EQ(QApplication::focusWidget(), focused);
+  ASSERT_TRUE(dock->View()->Plot().hasResults);
+  EXPECT_EQ(dock->View()->Plot().heights.title, "Relative height (ft)");
+  EXPECT_EQ(main.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+
+  // The panel takes two fifths of the window; the results grid keeps to the
+  // client area above it.
+  QApplication::processEvents();
+  EXPECT_NEAR(dock->height(), main.height() * 0.4, 40);
+  EXPECT_LT(grid->geometry().bottom(), gridBottom);
+  EXPECT_LE(grid->geometry().bottom(), main.centralWidget()->height());
+
+  // Back to the input screen: the plot is cleared and the item disabled.
+  Choose(form().mnuWindowInfo);
+  EXPECT_FALSE(dock->View()->Plot().hasResults);
+  emit windowMenu->aboutToShow();
+  EXPECT_FALSE(item->isEnabled());
+  EXPECT_TRUE(messages().empty());
+}
+
+}  // namespace
+}  // namespace rz::test

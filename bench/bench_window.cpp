@@ -1,0 +1,173 @@
+// The desktop window's budgets, on Qt's offscreen platform:
+// - the largest design (a mile of pipe with a hole every foot: 5281 points)
+//   chosen from the real Design menu until the results table is shown, against
+//   the same run in the core alone (budget: within 1.2 times);
+// - start-up from the splash's dismissal to the input screen shown (budget:
+//   under 300 ms).
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <string>
+
+#include "app/DesignCommands.h"
+#include "bench/BenchWindow.h"
+#include "platform/qt/DesktopProgram.h"
+#include "platform/qt/MainWindow.h"
+#include "platform/qt/SplashWindow.h"
+
+namespace {
+
+using rz::frmMain;
+using rz::MenuItem;
+
+constexpr int kSurveyRows = 21;
+constexpr int kStationStep = 264;  // 20 x 264 ft = one mile
+
+void TypeLargestSurvey(frmMain& f) {
+  for (int r = 1; r <= kSurveyRows; ++r) {
+    const std::string station = std::to_string((r - 1) * kStationStep);
+    const char* first[] = {"0", "100.00", "800", "1", "12", "1/8", "1", "10"};
+    const char* later[] = {station.c_str(), "100.00", "800", "", "", "1/8", "", ""};
+    for (int c = 0; c < 8; ++c)
+      f.Grid1.SetTextMatrix(r, c, r == 1 ? first[c] : later[c]);
+  }
+  f.txtInfo[2].SetText("1500");
+  f.txtInfo[3].SetText("2");
+}
+
+MenuItem& DesignItem(frmMain& f, int kind) {
+  MenuItem* items[] = {&f.mnuDesignField, &f.mnuDesignConstSlope, &f.mnuDesignDualSlope,
+                       &f.mnuMultipleHole, &f.mnuExistingDesign};
+  return *items[kind - 1];
+}
+
+// A window started as the program starts it, with no defaults file and
+// settings of its own.
+struct BenchDesktop {
+  QTemporaryDir folder;
+  rz::qt::DesktopProgram program{
+      {{}, (folder.path() + "/program").toStdString(), (folder.path() + "/user").toStdString()}};
+  BenchDesktop() {
+    program.platform().messageHook = [](const rz::qt::QtPlatform::Message&) {
+      return rz::MsgResult::Yes;
+    };
+    program.Start();
+    program.ShowMainWindow();
+    QApplication::processEvents();
+  }
+};
+
+void BM_WindowDesignRun(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  BenchDesktop desktop;
+  frmMain& f = desktop.program.form();
+  rz::qt::MainWindow& window = *desktop.program.Main();
+  TypeLargestSurvey(f);
+  window.Sync();
+  QAction* design = window.ActionOf(DesignItem(f, kind));
+  QAction* back = window.ActionOf(f.mnuWindowInfo);
+  design->trigger();
+  if (!f.Grid2.Visible || f.ds.PointCount != 5281) {
+    state.SkipWithError("the largest layout did not end with results");
+    return;
+  }
+  QElapsedTimer clock;
+  double runMs = 0, paintMs = 0;
+  for (auto _ : state) {
+    // Back at the input screen, shown as the user sees it before choosing
+    // the design again.
+    state.PauseTiming();
+    back->trigger();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    clock.start();
+    design->trigger();
+    runMs += clock.nsecsElapsed() / 1e6;
+    clock.start();
+    // The results table painted on the screen.
+    QApplication::processEvents();
+    paintMs += clock.nsecsElapsed() / 1e6;
+  }
+  state.counters["run_ms"] = benchmark::Counter(runMs, benchmark::Counter::kAvgIterations);
+  state.counters["paint_ms"] = benchmark::Counter(paintMs, benchmark::Counter::kAvgIterations);
+}
+
+// The same runs in the core alone, for the ratio.
+void BM_CoreDesignRun(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  rz::test::TestWindow w;
+  TypeLargestSurvey(w.f);
+  rz::RunDesignCommand(w.f, kind);
+  for (auto _ : state) {
+    state.PauseTiming();
+    rz::mnuWindowInfo_Click(w.f);
+    state.ResumeTiming();
+    rz::RunDesignCommand(w.f, kind);
+    benchmark::DoNotOptimize(w.ds.CalcGpm);
+  }
+}
+
+// From the splash's dismissal to the input screen shown.
+void BM_StartupAfterSplash(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto desktop = std::make_unique<QTemporaryDir>();
+    auto program = std::make_unique<rz::qt::DesktopProgram>(
+        rz::qt::DesktopProgram::Options{{},
+                                        (desktop->path() + "/program").toStdString(),
+                                        (desktop->path() + "/user").toStdString()});
+    program->Start();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    QTest::keyClick(program->Splash(), Qt::Key_Space);
+    QApplication::processEvents();
+    state.PauseTiming();
+    program.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // RIDARAZ_BENCH_ITERATIONS fixes the iterations, so that counts of
+  // instructions or cycles can be compared between runs of a busy machine.
+  const char* fixed = std::getenv("RIDARAZ_BENCH_ITERATIONS");
+  const int iterations = fixed ? std::atoi(fixed) : 0;
+  struct Run {
+    const char* name;
+    void (*function)(benchmark::State&);
+  };
+  for (const Run& design :
+       {Run{"BM_WindowDesignRun", BM_WindowDesignRun}, Run{"BM_CoreDesignRun", BM_CoreDesignRun}}) {
+    auto* run = benchmark::RegisterBenchmark(design.name, design.function)
+                    ->ArgName("kind")
+                    ->DenseRange(1, 5)
+                    ->Unit(benchmark::kMillisecond);
+    if (iterations > 0) {
+      run->Iterations(iterations);
+    } else {
+      run->MinTime(0.5);
+    }
+  }
+  auto* startup = benchmark::RegisterBenchmark("BM_StartupAfterSplash", BM_StartupAfterSplash)
+                      ->Unit(benchmark::kMillisecond);
+  if (iterations > 0) {
+    startup->Iterations(iterations);
+  } else {
+    startup->MinTime(1.0);
+  }
+  benchmark::Initialize(&argc, argv);
+  QApplication app(argc, argv);
+  rz::qt::PrepareApplication(app);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,59 @@
+// A grid of the window as a table view over its GridModel: the title row as a
+// fixed header in the grid's fixed colours, the column widths and row heights
+// of the grid, and its current cell and selection. Input is not handled here:
+// the main window routes the view's keys and mouse to the form's handlers.
+#pragma once
+
+#include <QTableView>
+#include <functional>
+
+#include "form/Grid.h"
+#include "platform/qt/GridModel.h"
+#include "platform/qt/Twips.h"
+
+namespace rz::qt {
+
+class GridView : public QTableView {
+  Q_OBJECT
+ public:
+  GridView(const Grid& grid, QWidget* parent);
+
+  GridModel* Model() const { return model_; }
+  const Grid& grid() const { return grid_; }
+
+  // Brings the view in line with the grid: cells (at most one model reset),
+  // widths, heights and colours, then the current cell, the selection and the
+  // scrolling that keeps the current cell in view.
+  void Sync(const TwipScale& scale);
+
+  // The grid cell (title row 0 included) at a point of the viewport; row or
+  // column -1 outside every cell.
+  QPoint CellAt(QPoint viewportPoint) const;
+  // A point of the viewport in twips from the grid's top-left corner (the
+  // title row included), as the grid's mouse events give it.
+  QPoint TwipsAt(QPoint viewportPoint, const TwipScale& scale) const;
+
+  // Where the view's input goes. Each is optional.
+  std::function<void(QKeyEvent*)> keyPressed, keyReleased;
+  std::function<void(QMouseEvent*)> mousePressed, mouseMoved, mouseReleased;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void ApplyShape(const TwipScale& scale);
+  void ApplyCursor();
+
+  const Grid& grid_;
+  GridModel* model_;
+  unsigned seenChanges_ = ~0u;
+  int seenTopRow_ = -1, seenRow_ = -1, seenCol_ = -1;
+  bool reset_ = true;
+};
+
+}  // namespace rz::qt
