@@ -172,10 +172,10 @@ TEST_F(DesktopTest, WindowProfilePlotOpensThePanelWhileResultsAreShown) {
   EXPECT_EQ(dock->View()->Plot().heights.title, "Relative height (ft)");
   EXPECT_EQ(main.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
 
-  // The panel takes two fifths of the window; the results grid keeps to the
+  // The panel takes a third of the window; the results grid keeps to the
   // client area above it.
   QApplication::processEvents();
-  EXPECT_NEAR(dock->height(), main.height() * 0.4, 40);
+  EXPECT_NEAR(dock->height(), main.height() / 3, 40);
   EXPECT_LT(grid->geometry().bottom(), gridBottom);
   EXPECT_LE(grid->geometry().bottom(), main.centralWidget()->height());
 

@@ -21,8 +21,10 @@ namespace rz::qt {
 namespace {
 
 constexpr const char* kTitle = "Profile Plot";
-// The panel opens over this share of the window's height.
-constexpr double kWindowShare = 0.4;
+// The panel opens over this share of the window's height: a third leaves the
+// window's design (about 480 pixels of client area) whole on a window of 900
+// pixels and more.
+constexpr double kWindowShare = 1.0 / 3;
 
 // The buttons carry no access keys: the window's keys stay as they are.
 QToolButton* CommandButton(const char* text, const char* name, QWidget* parent) {
@@ -112,8 +114,8 @@ void ProfilePlotDock::ShowPlot() {
   raise();
   if (sized_) return;
   sized_ = true;
-  // The first time it opens docked above or below, the panel takes two fifths
-  // of the window's height: the window's own controls keep the rest.
+  // The first time it opens docked above or below, the panel takes a third of
+  // the window's height: the window's own controls keep the rest.
   auto* main = qobject_cast<QMainWindow*>(parentWidget());
   if (!main || isFloating()) return;
   const Qt::DockWidgetArea area = main->dockWidgetArea(this);
