@@ -81,20 +81,21 @@ void QtPlotCanvas::Text(double x, double y, std::string_view text, double points
 void QtPlotCanvas::Polyline(const std::vector<CanvasPoint>& points, const Pen& pen) {
   if (points.size() < 2) return;
   const double width = pen.widthPoints * unitsPerPoint_;
-  QPen qpen(QColor::fromRgb(pen.color), width, PenStyleOf(pen.dash), Qt::RoundCap, Qt::BevelJoin);
+  QPen qpen(QColor::fromRgb(pen.color), width, PenStyleOf(pen.dash), Qt::SquareCap, Qt::BevelJoin);
   painter_.setBrush(Qt::NoBrush);
   const QPolygonF polygon = ToPolygon(points);
   // QPainter strokes a wide antialiased line in a time that grows faster than
-  // its length: a long line goes in pieces that share their ends (the round
-  // caps hide the seams), each dashed piece starting where the pattern of the
-  // one before left off.
+  // its length: a long line goes in pieces that share their ends (the square
+  // caps close the seams), each dashed piece starting where the pattern of
+  // the one before left off.
+  const bool dashed = pen.dash != LineDash::Solid;
   double dashOffset = 0;
   for (qsizetype first = 0; first + 1 < polygon.size(); first += kPiecePoints) {
     const qsizetype count = std::min<qsizetype>(kPiecePoints + 1, polygon.size() - first);
-    if (pen.dash != LineDash::Solid) qpen.setDashOffset(dashOffset);
+    if (dashed) qpen.setDashOffset(dashOffset);
     painter_.setPen(qpen);
     painter_.drawPolyline(polygon.constData() + first, static_cast<int>(count));
-    for (qsizetype i = first + 1; i < first + count; ++i) {
+    for (qsizetype i = first + 1; dashed && i < first + count; ++i) {
       const QPointF step = polygon[i] - polygon[i - 1];
       dashOffset += std::hypot(step.x(), step.y()) / width;
     }
