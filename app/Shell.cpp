@@ -7,6 +7,7 @@
 #include "engine/Numbers.h"
 #include "files/FileCommands.h"
 #include "form/frmMain.h"
+#include "platform/UserFolders.h"
 #include "reports/PrintCommands.h"
 #include "survey/RowEditing.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr const char* kSettingsSection = "Settings";
 constexpr const char* kHelpFileName = "RIDARAZHELP.html";
-constexpr const char* kInstalledHelpFolder = "../share/ridaraz";
 
 // A placement value as the settings store keeps it: the text of a single real.
 std::string PlacementText(int twips) {
@@ -43,9 +43,10 @@ void mnuFileExit_Click(frmMain& f) {
 
 void mnuHelpContents_Click(frmMain& f) {
   // Beside the program, or for an installed program (bin/) in its share folder.
-  const std::filesystem::path folder = f.platform.ProgramFolder();
-  std::filesystem::path help = folder / kHelpFileName;
-  if (!IsRegularFile(help)) help = folder / kInstalledHelpFolder / kHelpFileName;
+  const std::string folder = f.platform.ProgramFolder();
+  std::filesystem::path help = std::filesystem::path(folder) / kHelpFileName;
+  if (const std::string data = InstalledDataFolder(folder); !IsRegularFile(help) && !data.empty())
+    help = std::filesystem::path(data) / kHelpFileName;
   if (!IsRegularFile(help) || !f.platform.ShowHelp(help.lexically_normal().string()))
     MsgBox(f, "The help File is missing.");
 }

@@ -1,7 +1,8 @@
 // The Qt printing that ridaraz-cli loads only for its report command, so that
 // its other commands start without loading any Qt library. The module is a
 // shared object in the program's own folder (for an installed program, in
-// ../lib/ridaraz beside that folder); it is never looked for on a search path.
+// ../lib/ridaraz/modules beside that folder); it is never looked for on a
+// search path.
 #pragma once
 
 #include <memory>

@@ -9,11 +9,14 @@ namespace rz {
 
 namespace {
 
-// Where the module may be: beside the program, or in the library folder of an
-// installed program. Full paths only: nothing is searched for.
+// Where the module may be: beside the program, or in the modules folder of an
+// installed program's library folder (a folder of its own there, so that the
+// Debian package does not count it as a shared library of the system). Full
+// paths only: nothing is searched for.
 std::vector<std::filesystem::path> ModulePlaces(const std::string& programFolder) {
   std::filesystem::path folder(programFolder);
-  return {folder / kPrintModuleFile, folder / ".." / "lib" / "ridaraz" / kPrintModuleFile};
+  return {folder / kPrintModuleFile,
+          folder / ".." / "lib" / "ridaraz" / "modules" / kPrintModuleFile};
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/UserFolders.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace rz {
 
@@ -12,6 +14,14 @@ std::string DefaultUserDataFolder() {
     return std::string(home) + "/.config/RIDARAZ";
   }
   return {};
+}
+
+std::string InstalledDataFolder(const std::string& programFolder) {
+  if (programFolder.empty()) return {};
+  const std::filesystem::path data =
+      (std::filesystem::path(programFolder) / ".." / "share" / "ridaraz").lexically_normal();
+  std::error_code error;
+  return std::filesystem::is_directory(data, error) ? data.string() : std::string();
 }
 
 }  // namespace rz

@@ -1,5 +1,6 @@
-// The per-user folder where the program keeps a user's own defaults file when
-// its own folder cannot be written. Both front ends read the same copy.
+// Where the program's files live outside its own folder: the per-user folder
+// where it keeps a user's own defaults file, and the data folder of an
+// installed program. Both front ends read the same copies.
 #pragma once
 
 #include <string>
@@ -8,5 +9,10 @@ namespace rz {
 
 // $XDG_CONFIG_HOME/RIDARAZ, else ~/.config/RIDARAZ; empty when neither is known.
 std::string DefaultUserDataFolder();
+
+// The data folder of an installed program: share/ridaraz beside the folder it
+// runs from (for /usr/bin, /usr/share/ridaraz), where its help document is.
+// Empty when there is none, as for a program run from its build folder.
+std::string InstalledDataFolder(const std::string& programFolder);
 
 }  // namespace rz

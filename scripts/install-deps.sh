@@ -2,6 +2,7 @@
 # Installs, with apt-get, whatever the build and the tests need and this machine
 # lacks: compiler, CMake, Qt 6, GoogleTest, Google Benchmark, fonts (Liberation
 # Sans sets the printed reports) and the PDF tools the report tests read with.
+# install-deps.sh PACKAGE... installs the packages named instead.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   poppler-utils
 )
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -18,6 +18,7 @@
 #include "form/Keys.h"
 #include "form/TextEditing.h"
 #include "form/frmMain.h"
+#include "platform/UserFolders.h"
 
 namespace rz {
 
@@ -152,21 +153,28 @@ void farmeExit_Click(frmMain& f) {
   const std::string bytes = DefaultsFileBytes(f);
   // The user's own copy, once there is one, is where this user's defaults live;
   // otherwise the program's folder, or the user's folder when that cannot be
-  // written (an installed program).
+  // written. An installed program's folder belongs to the system even when this
+  // user could write it (root): its defaults always go to the user's folder.
   const std::string named = f.platform.DefaultsFileOverride();
+  const std::string programFolder = f.platform.ProgramFolder();
   const std::string users = InFolder(f.platform.UserDataFolder(), kDefaultsFileName);
+  const bool installed = !InstalledDataFolder(programFolder).empty();
   std::string target = named;
   if (target.empty()) {
-    target = !users.empty() && PathExists(users)
+    target = !users.empty() && (installed || PathExists(users))
                  ? users
-                 : InFolder(f.platform.ProgramFolder(), kDefaultsFileName);
+                 : InFolder(programFolder, kDefaultsFileName);
   }
+  const auto makeUsersFolder = [&] {
+    std::error_code ignored;
+    std::filesystem::create_directories(f.platform.UserDataFolder(), ignored);
+  };
+  if (target == users) makeUsersFolder();
   try {
     WriteFileAtomically(target, bytes);
   } catch (const FileError&) {
     if (named.empty() && !users.empty() && target != users) {
-      std::error_code ignored;
-      std::filesystem::create_directories(f.platform.UserDataFolder(), ignored);
+      makeUsersFolder();
       Quietly([&] { WriteFileAtomically(users, bytes); });
     }
   }

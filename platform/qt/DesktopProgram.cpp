@@ -73,6 +73,8 @@ void PrepareApplication(QApplication& app) {
   font.setPointSizeF(kWindowPoints);
   app.setFont(font);
   app.setWindowIcon(ProgramIcon());
+  // The installed menu entry, ridaraz.desktop: desktops match the windows to it.
+  app.setDesktopFileName("ridaraz");
 }
 
 DesktopProgram::DesktopProgram(Options options)

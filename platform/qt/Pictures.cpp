@@ -12,6 +12,10 @@ namespace {
 // Icons are drawn on a 16 x 16 grid and scaled to the sizes Qt asks for.
 constexpr int kIconGrid = 16;
 constexpr int kIconSizes[] = {16, 24, 32, 48};
+// The window icon also serves task bars and window switchers, which ask for more.
+constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// From this size up the program icon leaves room around its picture.
+constexpr int kRoomyIconSize = 32;
 
 const QColor kPaper(255, 255, 255);
 const QColor kInk(40, 40, 40);
@@ -213,15 +217,25 @@ QIcon ToolbarIcon(const QString& key) {
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : kIconSizes) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    DrawPipeAndFurrows(p, QRectF(0, 0, size, size), 3);
-    icon.addPixmap(pixmap);
-  }
+  for (int size : kProgramIconSizes)
+    icon.addPixmap(QPixmap::fromImage(DrawProgramIcon(size)));
   return icon;
+}
+
+QImage DrawProgramIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  // A field with rounded corners and a little room around it, as icons beside
+  // other programs' in a menu look; at the smallest sizes every pixel counts.
+  const qreal margin = size >= kRoomyIconSize ? size / 16.0 : 0;
+  const QRectF field(margin, 0, size - 2 * margin, size - margin);
+  QPainterPath rounded;
+  rounded.addRoundedRect(field, size / 10.0, size / 10.0);
+  p.setClipPath(rounded);
+  DrawPipeAndFurrows(p, field, 3);
+  return image;
 }
 
 QPixmap DrawSplashPicture(SplashPicture picture, QSize size) {

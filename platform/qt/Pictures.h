@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -14,6 +15,11 @@ QIcon ToolbarIcon(const QString& key);
 
 // The window icon: a length of gated pipe with water running from its gates.
 QIcon ProgramIcon();
+
+// The program icon drawn at size x size pixels on a transparent ground. It
+// needs no running application, so a build-time tool renders the installed
+// icon theme's pictures from it.
+QImage DrawProgramIcon(int size);
 
 // The splash pictures, drawn to the given size in pixels.
 enum class SplashPicture { Logo, Furrows, HolePunchers };

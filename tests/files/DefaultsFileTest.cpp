@@ -141,6 +141,20 @@ TEST(DefaultsFile, AnInstalledProgramKeepsTheUsersDefaultsInTheUsersFolder) {
   EXPECT_EQ(ReadBytes(w.folder / "program/Default.VEL"), kFullFile);
 }
 
+TEST(DefaultsFile, AnInstalledProgramNeverWritesItsOwnFolderEvenWhenItCould) {
+  // Run from the bin folder of an installation (share/ridaraz beside it), as
+  // root may: the system's folder keeps no user's defaults.
+  LoadedWindow w(kFullFile);
+  std::filesystem::create_directories(w.folder.path() / "share" / "ridaraz");
+  w.f().txtDefault[5].SetText("16");
+  farmeExit_Click(w.f());
+  EXPECT_EQ(ReadBytes(w.folder / "program/Default.VEL"), kFullFile);
+  std::string users = w.folder / "user/Default.VEL";
+  ASSERT_TRUE(std::filesystem::exists(users));
+  EXPECT_EQ(LoadedWindow::Lines(ReadBytes(users))[5], "16");
+  EXPECT_EQ(DefaultsFilePath(w.f()), users);
+}
+
 TEST(DefaultsFile, ADefaultsFileNamedForTheSessionIsTheOnlyOneUsed) {
   LoadedWindow w(kFullFile);
   w.platform.defaultsFile = w.folder / "named.VEL";
