@@ -179,6 +179,28 @@ TEST_F(DesktopTest, WindowProfilePlotOpensThePanelWhileResultsAreShown) {
   EXPECT_LT(grid->geometry().bottom(), gridBottom);
   EXPECT_LE(grid->geometry().bottom(), main.centralWidget()->height());
 
+  // A pipe-type change runs the design again. While the run lets events run
+  // the item and the panel's commands wait and the last plot stays; then the
+  // panel shows the new design.
+  qt::QtPlatform& platform = program->platform();
+  platform.yieldIntervalMs = 0;
+  bool waited = false, kept = false;
+  platform.doEventsHook = [&](int calls) {
+    if (calls != 5) return;
+    waited =
+        !item->isEnabled() && !dock->SaveButton()->isEnabled() && !dock->PrintButton()->isEnabled();
+    kept = dock->View()->Plot().hasResults;
+  };
+  Choose(form().mnuRigidPipe);
+  platform.doEventsHook = nullptr;
+  EXPECT_TRUE(waited);
+  EXPECT_TRUE(kept);
+  ASSERT_TRUE(form().Grid2.Visible);
+  const auto& title = dock->View()->Plot().title;
+  EXPECT_NE(std::find(title.begin(), title.end(), "Dual Slope Design using Rigid Pipe"),
+            title.end());
+  EXPECT_TRUE(dock->SaveButton()->isEnabled());
+
   // Back to the input screen: the plot is cleared and the item disabled.
   Choose(form().mnuWindowInfo);
   EXPECT_FALSE(dock->View()->Plot().hasResults);
