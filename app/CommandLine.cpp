@@ -30,12 +30,13 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& val
   return true;
 }
 
-bool EndsWithPdf(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string end = path.substr(path.size() - 4);
+// True when the path ends in the extension (".pdf"), in any case, after a name.
+bool EndsWith(const std::string& path, const std::string& extension) {
+  if (path.size() < extension.size()) return false;
+  std::string end = path.substr(path.size() - extension.size());
   for (char& c : end)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return end == ".pdf";
+  return end == extension;
 }
 
 ParsedCommandLine ParseReport(const std::vector<std::string>& args) {
@@ -58,7 +59,7 @@ ParsedCommandLine ParseReport(const std::vector<std::string>& args) {
   }
   if (operands.size() != 3) {
     parsed.problem =
-        "report needs a report (summary, complete or holes), a design file IN and "
+        "report needs a report (summary, complete, holes or profile), a design file IN and "
         "a PDF file OUT";
     return parsed;
   }
@@ -69,17 +70,27 @@ ParsedCommandLine ParseReport(const std::vector<std::string>& args) {
     report.kind = ReportKind::Complete;
   } else if (kind == "holes") {
     report.kind = ReportKind::Holes;
+  } else if (kind == "profile") {
+    report.kind = ReportKind::Profile;
   } else {
-    parsed.problem = "report takes summary, complete or holes, not " + kind;
+    parsed.problem = "report takes summary, complete, holes or profile, not " + kind;
     return parsed;
   }
   if (operands[1].empty() || operands[2].empty()) {
     parsed.problem = "IN and OUT must not be empty";
     return parsed;
   }
-  if (!EndsWithPdf(operands[2])) {
+  const std::string& out = operands[2];
+  report.picture = report.kind == ReportKind::Profile && EndsWith(out, ".png");
+  if (report.kind == ReportKind::Profile && !report.picture && !EndsWith(out, ".pdf")) {
     parsed.problem =
-        "the report is written as a PDF file: OUT must end in .pdf, not " + operands[2];
+        "the profile plot is written as a PDF file or a PNG picture: OUT must end in .pdf or "
+        ".png, not " +
+        out;
+    return parsed;
+  }
+  if (report.kind != ReportKind::Profile && !EndsWith(out, ".pdf")) {
+    parsed.problem = "the report is written as a PDF file: OUT must end in .pdf, not " + out;
     return parsed;
   }
   report.in = operands[1];
@@ -230,6 +241,7 @@ std::string CommandLineUsage() {
   return "usage: ridaraz-cli design IN OUT [--kind N] [--pipe L|R] [--view complete|summary]\n"
          "                              [--yes] [--defaults FILE]\n"
          "       ridaraz-cli report summary|complete|holes IN OUT.pdf [--defaults FILE]\n"
+         "       ridaraz-cli report profile IN OUT.pdf|OUT.png [--defaults FILE]\n"
          "       ridaraz-cli export IN OUT.csv [--view complete|summary] [--defaults FILE]\n"
          "       ridaraz-cli --help\n"
          "       ridaraz-cli --version\n";
@@ -268,6 +280,13 @@ std::string CommandLineHelp() {
          "  complete design report or hole summary, as the File menu's print commands\n"
          "  do, into the PDF file OUT (US Letter, portrait). Needs no display. OUT\n"
          "  appears only when the whole report has been written.\n"
+         "\n"
+         "report profile IN OUT.pdf|OUT.png\n"
+         "  Opens the design file IN as File > Open does and draws its pipe profile\n"
+         "  plot, as the window's Profile Plot shows it: heights along the pipe (ground,\n"
+         "  designed crown, water surface) and the furrow flows against their targets\n"
+         "  with the low-quarter furrows marked. OUT.pdf: a page of US Letter turned\n"
+         "  sideways; OUT.png: a picture of 1600 x 1000 pixels.\n"
          "\n"
          "  --defaults FILE  as for design\n"
          "\n"

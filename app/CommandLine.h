@@ -29,8 +29,9 @@ struct DesignCommandLine {
 
 struct ReportCommandLine {
   ReportKind kind = ReportKind::Summary;
-  std::string in, out;   // the design file and the PDF file
+  std::string in, out;   // the design file and the PDF (or PNG) file
   std::string defaults;  // the defaults file; empty: the program's own
+  bool picture = false;  // OUT is a PNG picture (the profile plot only)
 };
 
 // ridaraz-cli export IN OUT.csv [--view complete|summary] [--defaults FILE]

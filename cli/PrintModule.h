@@ -9,6 +9,7 @@
 #include <string>
 
 #include "reports/Printer.h"
+#include "results/PlotCanvas.h"
 
 namespace rz {
 
@@ -17,15 +18,20 @@ inline constexpr const char* kPrintModuleFile = "ridaraz-print.so";
 inline constexpr const char* kPrintModuleEntryName = "ridaraz_print_module";
 // Raised whenever the interface below changes, so that a program never uses a
 // module built for another.
-inline constexpr int kPrintModuleInterface = 1;
+inline constexpr int kPrintModuleInterface = 2;
 
 class PrintModule {
  public:
   virtual ~PrintModule() = default;
-  // A printer writing a US Letter portrait PDF file at path; the file is put
-  // there when the printer's output is finished. Raises a PrinterFailure (75)
-  // when the file cannot be created.
-  virtual std::unique_ptr<Printer> OpenPdf(const std::string& path) = 0;
+  // A printer writing a US Letter PDF file at path; the file is put there
+  // when the printer's output is finished. Raises a PrinterFailure (75) when
+  // the file cannot be created.
+  virtual std::unique_ptr<Printer> OpenPdf(const std::string& path,
+                                           PaperOrientation orientation) = 0;
+  // A white picture of width x height pixels, at pixelsPerPoint pixels per
+  // point, saved as a PNG file at path.
+  virtual std::unique_ptr<PlotPictureFile> OpenPng(const std::string& path, int width, int height,
+                                                   double pixelsPerPoint) = 0;
 };
 
 // The module for this interface version, or nullptr from a module that does

@@ -26,8 +26,15 @@ int RunReport(const rz::ReportCommandLine& options) {
     return rz::kExitUsage;
   }
   rz::frmMain form(platform);
-  return rz::RunReportCommandLine(
-      form, options, [module](const std::string& path) { return module->OpenPdf(path); });
+  rz::ReportOutputs outputs;
+  outputs.openPdf = [module](const std::string& path, rz::PaperOrientation orientation) {
+    return module->OpenPdf(path, orientation);
+  };
+  outputs.openPng = [module](const std::string& path, int width, int height,
+                             double pixelsPerPoint) {
+    return module->OpenPng(path, width, height, pixelsPerPoint);
+  };
+  return rz::RunReportCommandLine(form, options, outputs);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ComputationPoints.h"
 #include "engine/FlowSolver.h"
 #include "engine/HoleSelection.h"
+#include "engine/LowQuarter.h"
 #include "engine/Numbers.h"
 #include "engine/SlopeDesign.h"
 
@@ -161,17 +162,7 @@ void QSort(int16_t inLow, int16_t inHi, PointArray<float>& var1, PointArray<int1
 }
 
 void DistributionEffic(DesignState& ds, RunHooks& hooks) {
-  // The low part is the lowest quarter (DuThreshold) of the furrow length.
-  const float lowLength = ToSingle(double{ds.TotalFurrowLength} * ds.DuThreshold);
-  double runningLength = 0;
-  int cut = 0;
-  for (int i = 1; i <= ds.PointCount; ++i) {
-    if (ds.FurrowFlow[i] > 0) runningLength += ds.FurrowLengthShare[i];
-    if (runningLength >= lowLength) {
-      cut = i;
-      break;
-    }
-  }
+  const int cut = LowQuarterCut(ds);
   if (cut == 0) {
     hooks.ShowMessage({RunMessageId::NoUniformity,
                        "The distribution uniformity can not be calculated: no furrow receives "

@@ -84,7 +84,7 @@ class frmMain {
   MenuItem mnuDefaults;
   MenuItem mnuDesign, mnuDesignField, mnuDesignConstSlope, mnuDesignDualSlope, mnuMultipleHole,
       mnuExistingDesign, mnuTypeOfPipe, mnuLayflatPipe, mnuRigidPipe;
-  MenuItem mnuWindow, mnuWindowInfo;
+  MenuItem mnuWindow, mnuWindowInfo, mnuWindowProfile;
   MenuItem mnuHelp, mnuHelpContents, mnuHelpAbout;
 
   // The last GPM text the GPM field accepted; a refused figure puts it back.

@@ -67,6 +67,10 @@ class Platform {
     return none;
   }
 
+  // The print dialog for a picture wider than it is tall: as PrintDialog, with
+  // landscape paper proposed where the platform can propose it.
+  virtual PrintDialogAnswer PrintDialogForPicture() { return PrintDialog(); }
+
   // Per-user settings by application, section and key.
   virtual std::string GetSetting(const std::string& app, const std::string& section,
                                  const std::string& key, const std::string& fallback) = 0;

@@ -71,10 +71,6 @@ constexpr double kCellX[ReportBody::kCells] = {0.45, 0.95, 1.55, 2.4, 2.85, 3.35
 constexpr double kRuleX[] = {0.1,  0.87, 1.47, 2.07, 2.77, 3.27, 3.87,
                              4.57, 5.22, 5.92, 6.37, 7.02, 7.9};
 
-constexpr const char* kKindTitles[] = {"Planned Design", "Constant Slope Design",
-                                       "Dual Slope Design", "Multiple Hole Design",
-                                       "Existing Slope Design"};
-
 void PrintHeadings(frmMain& f, Printer& printer, double bandTop) {
   const bool rodReadings = f.txtInfo[kReadingModeField].Text() == "R";
   for (int col = 0; col < ReportBody::kCells; ++col) {
@@ -134,12 +130,6 @@ void PrintAt(Printer& printer, double x, double y, std::string_view text) {
 
 void PrintCentred(Printer& printer, double y, std::string_view text) {
   PrintAt(printer, kPageUnitsAcross / 2 - printer.TextWidth(text) / 2, y, text);
-}
-
-std::string DesignTitle(const DesignState& ds) {
-  if (ds.DesignType < kPlannedDesign || ds.DesignType > kExistingField) return "";
-  const char* pipe = ds.PipeType == "L" ? " using Layflat Pipe" : " using Rigid Pipe";
-  return std::string(kKindTitles[ds.DesignType - kPlannedDesign]) + pipe;
 }
 
 std::string VersionLine() {

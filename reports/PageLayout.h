@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "results/DesignTitle.h"
+
 namespace rz {
 
 class frmMain;
@@ -29,9 +31,6 @@ void PrintAt(Printer& printer, double x, double y, std::string_view text);
 // Prints a text centred across the page at y, in the current font.
 void PrintCentred(Printer& printer, double y, std::string_view text);
 
-// The title of the design kind with its pipe ("Dual Slope Design using Rigid
-// Pipe"), or "" when the design has no kind.
-std::string DesignTitle(const DesignState& ds);
 // The version line of the title blocks, starting with a blank.
 std::string VersionLine();
 

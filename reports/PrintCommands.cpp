@@ -1,42 +1,67 @@
 #include "reports/PrintCommands.h"
 
+#include <functional>
 #include <string>
 
 #include "form/frmMain.h"
 #include "reports/DesignReports.h"
 #include "reports/HoleSummaryReport.h"
 #include "reports/Printer.h"
+#include "reports/ProfileReport.h"
 
 namespace rz {
 
 namespace {
 
-void ShowPrintError(frmMain& f, int number) {
-  MsgBox(f, std::to_string(number) + " print Error");
+using ErrorReporter = void (*)(frmMain& f, const ReportError& error);
+
+void ShowPrintError(frmMain& f, const ReportError& error) {
+  MsgBox(f, std::to_string(error.number) + " print Error");
 }
 
-void RunPrintCommand(frmMain& f, ReportKind kind) {
-  PrintDialogAnswer answer = f.platform.PrintDialog();
+// The profile plot is an addition of this program: its message says what
+// failed and what to do.
+void ShowPlotPrintError(frmMain& f, const ReportError& error) {
+  const std::string what =
+      error.description.empty() ? "the printer could not be used" : error.description;
+  const std::string advice = error.number == kOutputFileErrorNumber
+                                 ? "Choose a file in a folder you can write to and try again."
+                                 : "Check the printer and try again.";
+  MsgBox(f, "The profile plot could not be printed: " + what + " (error " +
+                std::to_string(error.number) + "). " + advice);
+}
+
+using CopyPrinter = std::function<std::optional<ReportError>(Printer& printer)>;
+
+void RunPrintCommand(frmMain& f, const CopyPrinter& printCopy, const PrintDialogAnswer& answer,
+                     ErrorReporter report) {
   if (answer.outcome == PrintDialogAnswer::Outcome::Cancelled) return;
   if (answer.outcome == PrintDialogAnswer::Outcome::Failed || !answer.printer) {
-    ShowPrintError(f, answer.outcome == PrintDialogAnswer::Outcome::Failed ? answer.errorNumber
-                                                                           : kPrinterErrorNumber);
+    report(f, {answer.outcome == PrintDialogAnswer::Outcome::Failed ? answer.errorNumber
+                                                                    : kPrinterErrorNumber,
+               ""});
     return;
   }
   // One document per copy. A copy stopped by an error ends the command: no
   // later copy is printed, and a file that would hold them all is not written.
   Printer& printer = *answer.printer;
   for (int copy = 1; copy <= answer.copies; ++copy) {
-    if (std::optional<ReportError> error = PrintReport(f, kind, printer)) {
-      ShowPrintError(f, error->number);
+    if (std::optional<ReportError> error = printCopy(printer)) {
+      report(f, *error);
       return;
     }
   }
   try {
     printer.Finish();
   } catch (const PrinterFailure& failure) {
-    ShowPrintError(f, failure.number());
+    report(f, {failure.number(), failure.what()});
   }
+}
+
+void RunPrintCommand(frmMain& f, ReportKind kind) {
+  RunPrintCommand(
+      f, [&](Printer& printer) { return PrintReport(f, kind, printer); }, f.platform.PrintDialog(),
+      ShowPrintError);
 }
 
 }  // namespace
@@ -49,6 +74,8 @@ std::optional<ReportError> PrintReport(frmMain& f, ReportKind kind, Printer& pri
       return PrintCompleteReport(f, printer);
     case ReportKind::Holes:
       return PrintHoleSummary(f, printer);
+    case ReportKind::Profile:
+      return PrintProfileReport(f, printer);
   }
   return std::nullopt;
 }
@@ -63,6 +90,12 @@ void mnuPrintComplete_Click(frmMain& f) {
 
 void mnuPrtHoleSummary_Click(frmMain& f) {
   RunPrintCommand(f, ReportKind::Holes);
+}
+
+void PrintProfilePlot(frmMain& f, const ProfilePlot& plot) {
+  RunPrintCommand(
+      f, [&](Printer& printer) { return PrintProfileReport(plot, printer); },
+      f.platform.PrintDialogForPicture(), ShowPlotPrintError);
 }
 
 }  // namespace rz

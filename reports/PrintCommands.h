@@ -1,5 +1,6 @@
 // The three print commands of the File menu: the summary and complete design
-// reports and the hole summary for the crew that punches the holes.
+// reports and the hole summary for the crew that punches the holes; and the
+// printing of the profile plot.
 #pragma once
 
 #include <optional>
@@ -10,8 +11,9 @@ namespace rz {
 
 class frmMain;
 class Printer;
+struct ProfilePlot;
 
-enum class ReportKind { Summary, Complete, Holes };
+enum class ReportKind { Summary, Complete, Holes, Profile };
 
 // Each asks for a printer and the number of copies and prints the report once
 // per copy, each copy its own document. Cancel in the print dialog ends the
@@ -19,6 +21,11 @@ enum class ReportKind { Summary, Complete, Holes };
 void mnuPrintSummary_Click(frmMain& f);
 void mnuPrintComplete_Click(frmMain& f);
 void mnuPrtHoleSummary_Click(frmMain& f);
+
+// Prints a profile plot through the print dialog (landscape paper proposed),
+// once per copy. Cancel ends it quietly; an error gets a message that says
+// what failed and what to do.
+void PrintProfilePlot(frmMain& f, const ProfilePlot& plot);
 
 // Prints one copy of the report as one document on the printer; the error
 // that stopped it, if any (its unfinished document is discarded).

@@ -35,9 +35,32 @@ void Printer::Print(std::string_view text) {
 
 void Printer::Line(double x1, double y1, double x2, double y2) {
   EnsureDocument();
-  DrawLine(x_.ToInches(x1), y_.ToInches(y1), x_.ToInches(x2), y_.ToInches(y2), drawWidth_);
+  DrawLine(x_.ToInches(x1), y_.ToInches(y1), x_.ToInches(x2), y_.ToInches(y2), CurrentStroke());
   CurrentX = x2;
   CurrentY = y2;
+}
+
+std::vector<PagePoint> Printer::ToInches(const std::vector<PagePoint>& points) const {
+  std::vector<PagePoint> inches;
+  inches.reserve(points.size());
+  for (const PagePoint& p : points)
+    inches.push_back({x_.ToInches(p.x), y_.ToInches(p.y)});
+  return inches;
+}
+
+void Printer::Polyline(const std::vector<PagePoint>& points) {
+  if (points.empty()) return;
+  EnsureDocument();
+  if (points.size() > 1) DrawPolyline(ToInches(points), CurrentStroke());
+  CurrentX = points.back().x;
+  CurrentY = points.back().y;
+}
+
+void Printer::FillPolygon(const std::vector<PagePoint>& points, Color fill) {
+  // Fewer than three corners enclose nothing.
+  if (points.size() < 3) return;
+  EnsureDocument();
+  DrawFilledPolygon(ToInches(points), fill);
 }
 
 void Printer::NewPage() {
@@ -77,6 +100,8 @@ void Printer::ResetForNextDocument() {
   CurrentX = CurrentY = 0;
   fontSize_ = kDefaultFontSize;
   drawWidth_ = kDefaultDrawWidth;
+  drawColor_ = kBlack;
+  drawStyle_ = LineStyle::Solid;
   page_ = 1;
 }
 

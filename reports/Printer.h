@@ -5,15 +5,17 @@
 //
 // Everything the reports ask for is decided here (units, the line break after
 // a text, page numbers, documents); an implementation only measures and draws
-// in inches on its device. A picture such as a profile plot adds its own
-// drawing calls (colours, polylines, filled shapes) in the same user units
-// beside these, so the reports' calls stay as they are.
+// in inches on its device. Pictures such as the profile plot also draw in
+// colour, with polylines and filled shapes, in the same user units; the
+// reports' own calls are untouched by them.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "form/Controls.h"
 #include "platform/PrintErrors.h"
 
 namespace rz {
@@ -27,6 +29,17 @@ class PrinterFailure : public std::runtime_error {
 
  private:
   int number_;
+};
+
+// Which way the paper is turned.
+enum class PaperOrientation { Portrait, Landscape };
+
+// How lines are drawn: solid, dashed or dotted.
+enum class LineStyle { Solid, Dash, Dot };
+
+// A position in the units in force.
+struct PagePoint {
+  double x = 0, y = 0;
 };
 
 class Printer {
@@ -68,6 +81,23 @@ class Printer {
   void SetDrawWidth(int pixels) { drawWidth_ = pixels; }
   void Line(double x1, double y1, double x2, double y2);
 
+  // --- Pictures: colours, polylines and filled shapes ---------------------
+  // Lines and polylines are drawn in the colour and style in force (black and
+  // solid for every new document, as the reports draw); texts stay black.
+  Color DrawColor() const { return drawColor_; }
+  void SetDrawColor(Color color) { drawColor_ = color; }
+  LineStyle DrawStyle() const { return drawStyle_; }
+  void SetDrawStyle(LineStyle style) { drawStyle_ = style; }
+  // Connected lines through the points; the current position moves to the last.
+  void Polyline(const std::vector<PagePoint>& points);
+  // A shape filled with the colour, without an outline.
+  void FillPolygon(const std::vector<PagePoint>& points, Color fill);
+  // The printable area in inches, and the device's pixels per inch (the unit
+  // of DrawWidth), for a picture that fits itself to the page.
+  double PrintableWidthInches() const { return PrintableArea().width; }
+  double PrintableHeightInches() const { return PrintableArea().height; }
+  double PixelsPerInch() const { return DevicePixelsPerInch(); }
+
   // --- Pages and documents -------------------------------------------------
   // A document begins with the first text or line after the printer was made
   // or the last document ended; its pages are numbered from 1.
@@ -85,13 +115,22 @@ class Printer {
   struct Extent {
     double width = 0, height = 0;  // inches
   };
+  // How a line is drawn on the device.
+  struct Stroke {
+    int widthPixels = kDefaultDrawWidth;
+    Color color = kBlack;
+    LineStyle style = LineStyle::Solid;
+  };
 
   // The device, in inches from the top-left corner of its printable area.
   virtual Extent PrintableArea() const = 0;
   virtual Extent MeasureText(std::string_view text, double points) = 0;
   virtual void BeginDocument() = 0;
   virtual void DrawText(double x, double y, std::string_view text, double points) = 0;
-  virtual void DrawLine(double x1, double y1, double x2, double y2, int widthPixels) = 0;
+  virtual void DrawLine(double x1, double y1, double x2, double y2, const Stroke& stroke) = 0;
+  virtual void DrawPolyline(const std::vector<PagePoint>& inches, const Stroke& stroke) = 0;
+  virtual void DrawFilledPolygon(const std::vector<PagePoint>& inches, Color fill) = 0;
+  virtual double DevicePixelsPerInch() const = 0;
   virtual void BeginNextPage() = 0;
   virtual void EndDocument() = 0;
   virtual void AbortDocument() = 0;
@@ -112,10 +151,14 @@ class Printer {
 
   void EnsureDocument();
   void ResetForNextDocument();
+  Stroke CurrentStroke() const { return {drawWidth_, drawColor_, drawStyle_}; }
+  std::vector<PagePoint> ToInches(const std::vector<PagePoint>& points) const;
 
   Axis x_, y_;
   double fontSize_ = kDefaultFontSize;
   int drawWidth_ = kDefaultDrawWidth;
+  Color drawColor_ = kBlack;
+  LineStyle drawStyle_ = LineStyle::Solid;
   int page_ = 1;
   bool documentOpen_ = false;
 };

@@ -16,20 +16,24 @@ constexpr int kInternalErrorNumber = 51;
 
 }  // namespace
 
-std::optional<ReportError> ComposeDocument(Printer& printer, const std::function<void()>& compose) {
-  std::optional<ReportError> error;
+std::optional<ReportError> CatchReportError(const std::function<void()>& work) {
   try {
-    compose();
+    work();
     return std::nullopt;
   } catch (const PrinterFailure& failure) {
-    error = ReportError{failure.number(), failure.what()};
+    return ReportError{failure.number(), failure.what()};
   } catch (const ArithmeticFailure& failure) {
-    error = ReportError{ErrorNumberOf(failure), failure.what()};
+    return ReportError{ErrorNumberOf(failure), failure.what()};
   } catch (const std::bad_alloc&) {
-    error = ReportError{kOutOfMemoryNumber, "out of memory"};
+    return ReportError{kOutOfMemoryNumber, "out of memory"};
   } catch (const std::exception& failure) {
-    error = ReportError{kInternalErrorNumber, failure.what()};
+    return ReportError{kInternalErrorNumber, failure.what()};
   }
+}
+
+std::optional<ReportError> ComposeDocument(Printer& printer, const std::function<void()>& compose) {
+  std::optional<ReportError> error = CatchReportError(compose);
+  if (!error) return std::nullopt;
   try {
     printer.KillDoc();
   } catch (const std::exception&) {

@@ -14,6 +14,10 @@ struct ReportError {
   std::string description;  // what happened, for the command line
 };
 
+// Runs work and hands back the error that stopped it, if any: a printer's
+// failure, an arithmetic failure, or any other run-time error with its number.
+std::optional<ReportError> CatchReportError(const std::function<void()>& work);
+
 // Runs the composition of one document. An error raised inside stops it at
 // once: the unfinished document is discarded (a printout with rows missing is
 // of no use to anyone) and the error is handed back.

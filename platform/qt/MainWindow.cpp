@@ -22,6 +22,7 @@
 
 #include "app/DesignCommands.h"
 #include "app/Focus.h"
+#include "app/ProfilePlotCommands.h"
 #include "app/Shell.h"
 #include "app/Startup.h"
 #include "files/FileCommands.h"
@@ -31,6 +32,7 @@
 #include "platform/qt/Pictures.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TextBoxWidget.h"
+#include "platform/qt/plot/ProfilePlotDock.h"
 #include "reports/PrintCommands.h"
 #include "results/ResultsGridMouse.h"
 #include "results/ResultsView.h"
@@ -171,6 +173,13 @@ MainWindow::MainWindow(frmMain& form, QtPlatform& platform)
   BuildToolBar();
   BuildStatusBar();
   BuildControls();
+  // The profile plot docks below, closed until Window > Profile Plot; the
+  // controls follow the client area when it opens or closes.
+  profileDock_ =
+      new ProfilePlotDock(f_, this, [this](const std::function<void()>& handler) { Run(handler); });
+  addDockWidget(Qt::BottomDockWidgetArea, profileDock_);
+  profileDock_->hide();
+  central_->installEventFilter(this);
 
   platform_.SetOwner(this, [this] { Sync(); });
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
@@ -275,7 +284,10 @@ void MainWindow::BuildMenus() {
   AddMenuItem(pipe, f.mnuRigidPipe, on(mnuRigidPipe_Click))->setCheckable(true);
 
   QMenu* window = topMenu(f.mnuWindow);
+  // Profile Plot follows the results view each time the menu drops down.
+  connect(window, &QMenu::aboutToShow, this, [this] { Run([this] { mnuWindow_Click(f_); }); });
   AddMenuItem(window, f.mnuWindowInfo, on(mnuWindowInfo_Click));
+  AddMenuItem(window, f.mnuWindowProfile, [this] { profileDock_->ShowPlot(); });
 
   QMenu* help = topMenu(f.mnuHelp);
   AddMenuItem(help, f.mnuHelpContents, on(mnuHelpContents_Click));
@@ -612,6 +624,7 @@ void MainWindow::Sync() {
     view->Sync(scale_);
   ApplyWindow();
   ApplyFocus();
+  if (profileDock_) profileDock_->Follow();
   syncing_ = false;
 }
 
@@ -710,6 +723,8 @@ bool MainWindow::IsPanelExitKey(QObject* watched, QEvent* event) const {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A docked panel opening or closing resizes the client area alone.
+  if (watched == central_ && event->type() == QEvent::Resize) PlaceAgain();
   // Within the defaults panel its Exit button's access key closes the panel,
   // before the menus that share the letter.
   if (IsPanelExitKey(watched, event)) {
@@ -757,6 +772,12 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   if (isVisible() &&
       !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
     restored_ = geometry();
+  PlaceAgain();
+}
+
+// The client area changed size: every control takes its place again (the
+// grids grow with it).
+void MainWindow::PlaceAgain() {
   for (Binding& binding : bindings_)
     binding.seen = ~0u;
   Sync();

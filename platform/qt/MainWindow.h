@@ -23,6 +23,7 @@ class QToolBar;
 namespace rz::qt {
 
 class GridView;
+class ProfilePlotDock;
 class QtPlatform;
 class TextBoxWidget;
 
@@ -54,6 +55,7 @@ class MainWindow : public QMainWindow {
   QLabel* LabelOf(const Label& label) const;
   QWidget* WidgetOf(const Control& control) const;
   QToolBar* ToolBar() const { return toolBar_; }
+  ProfilePlotDock* ProfilePlotPanel() const { return profileDock_; }
   const TwipScale& Scale() const { return scale_; }
   // The placement the window returns to when it is neither maximised nor
   // minimised, in pixels.
@@ -101,6 +103,7 @@ class MainWindow : public QMainWindow {
   bool IsPanelExitKey(QObject* watched, QEvent* event) const;
   void FocusArrived(QWidget* widget, Qt::FocusReason reason);
   void CloseWhenAsked();
+  void PlaceAgain();
 
   frmMain& f_;
   QtPlatform& platform_;
@@ -109,6 +112,7 @@ class MainWindow : public QMainWindow {
   QToolBar* toolBar_ = nullptr;
   QWidget* defaultsPanel_ = nullptr;
   QPushButton* exitButton_ = nullptr;
+  ProfilePlotDock* profileDock_ = nullptr;
   QLabel* statusDate_ = nullptr;
   QLabel* statusTime_ = nullptr;
   std::vector<Binding> bindings_;

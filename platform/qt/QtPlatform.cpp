@@ -148,6 +148,12 @@ PrintDialogAnswer QtPlatform::PrintDialog() {
   return RunPrintDialog(owner_);
 }
 
+PrintDialogAnswer QtPlatform::PrintDialogForPicture() {
+  if (printDialogHook) return printDialogHook();
+  SyncView();
+  return RunPrintDialog(owner_, QPageLayout::Landscape);
+}
+
 std::string QtPlatform::GetSetting(const std::string& app, const std::string& section,
                                    const std::string& key, const std::string& fallback) {
   QSettings settings(Q(app), Q(app));

@@ -36,6 +36,7 @@ class QtPlatform : public Platform {
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
   PrintDialogAnswer PrintDialog() override;
+  PrintDialogAnswer PrintDialogForPicture() override;
   std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& fallback) override;
   void SaveSetting(const std::string& app, const std::string& section, const std::string& key,

@@ -40,4 +40,24 @@ inline CliRun RunCli(const TempFolder& folder, const std::string& args) {
   return RunProgram(folder, RIDARAZ_CLI, args);
 }
 
+// The Qt printing module of the report command, beside the program.
+inline bool HasPrintModule() {
+  return std::filesystem::exists(std::filesystem::path(RIDARAZ_CLI).parent_path() /
+                                 "ridaraz-print.so");
+}
+
+inline bool HasPdfTools() {
+  return std::system("pdftotext -v >/dev/null 2>&1 && pdfinfo -v >/dev/null 2>&1") == 0;
+}
+
+// The standard output of a command run in a folder ("" when it fails).
+inline std::string Output(const TempFolder& folder, const std::string& command) {
+  std::string path = folder / "tool.out";
+  std::string line = "cd '" + folder.path().string() + "' && " + command + " >tool.out 2>/dev/null";
+  if (std::system(line.c_str()) != 0) return "";
+  std::string text = ReadBytes(path);
+  std::filesystem::remove(path);
+  return text;
+}
+
 }  // namespace rz::test

@@ -17,23 +17,16 @@ namespace rz {
 namespace {
 
 using test::CliRun;
+using test::HasPdfTools;
+using test::HasPrintModule;
 using test::kDesigns;
 using test::LoadedWindow;
+using test::Output;
 using test::ReadBytes;
 using test::RecordingPrinter;
 using test::RunCli;
 using test::TempFolder;
 using test::WriteBytes;
-
-const std::filesystem::path kProgramFolder = std::filesystem::path(RIDARAZ_CLI).parent_path();
-
-bool HasPrintModule() {
-  return std::filesystem::exists(kProgramFolder / "ridaraz-print.so");
-}
-
-bool HasPdfTools() {
-  return std::system("pdftotext -v >/dev/null 2>&1 && pdfinfo -v >/dev/null 2>&1") == 0;
-}
 
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
@@ -41,16 +34,6 @@ std::vector<std::string> Words(const std::string& text) {
   for (std::string word; in >> word;)
     words.push_back(word);
   return words;
-}
-
-// The output of a command run in a folder.
-std::string Output(const TempFolder& folder, const std::string& command) {
-  std::string path = folder / "tool.out";
-  std::string line = "cd '" + folder.path().string() + "' && " + command + " >tool.out 2>/dev/null";
-  if (std::system(line.c_str()) != 0) return "";
-  std::string text = ReadBytes(path);
-  std::filesystem::remove(path);
-  return text;
 }
 
 TEST(ReportCommandArguments, ReadsTheReportItsFilesAndTheDefaults) {
@@ -212,12 +195,14 @@ TEST(ReportCommand, PrintsOneDocumentThroughTheReportCode) {
   std::vector<RecordingPrinter::Call> calls;
   std::string openedAt;
   ReportCommandLine options{ReportKind::Holes, kDesigns + "s100r20-results.CSH", "out.pdf", ""};
-  int status = RunReportCommandLine(f, options, [&](const std::string& path) {
+  ReportOutputs outputs;
+  outputs.openPdf = [&](const std::string& path, PaperOrientation) {
     openedAt = path;
     auto printer = std::make_unique<RecordingPrinter>();
     printer->onCall = [&](const RecordingPrinter::Call& call) { calls.push_back(call); };
     return printer;
-  });
+  };
+  int status = RunReportCommandLine(f, options, outputs);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(openedAt, "out.pdf");
   ASSERT_FALSE(calls.empty());

@@ -3,16 +3,36 @@
 #include <QLineF>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 #include <QString>
 
 namespace rz {
 
 namespace {
 
-constexpr const char* kPrintFace = "Liberation Sans";
-
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::PenStyle PenStyleOf(LineStyle style) {
+  switch (style) {
+    case LineStyle::Dash:
+      return Qt::DashLine;
+    case LineStyle::Dot:
+      return Qt::DotLine;
+    case LineStyle::Solid:
+      break;
+  }
+  return Qt::SolidLine;
+}
+
+QPolygonF OnDevice(const std::vector<PagePoint>& inches) {
+  constexpr double k = kPrintDevicePixelsPerInch;
+  QPolygonF polygon;
+  polygon.reserve(static_cast<qsizetype>(inches.size()));
+  for (const PagePoint& p : inches)
+    polygon.append(QPointF(p.x * k, p.y * k));
+  return polygon;
 }
 
 }  // namespace
@@ -43,11 +63,27 @@ Printer::Extent QtPagePrinter::MeasureText(std::string_view text, double points)
 
 bool QtPagePrinter::BeginPainting() {
   painterFontPoints_ = 0;
-  painterPenWidth_ = 0;
+  painterPenKnown_ = false;
   return painter_.begin(&device_);
 }
 
+void QtPagePrinter::UseStroke(const Stroke& stroke) {
+  if (painterPenKnown_ && painterStroke_.widthPixels == stroke.widthPixels &&
+      painterStroke_.color == stroke.color && painterStroke_.style == stroke.style)
+    return;
+  painter_.setPen(
+      QPen(QColor::fromRgb(stroke.color), stroke.widthPixels, PenStyleOf(stroke.style)));
+  painterStroke_ = stroke;
+  painterPenKnown_ = true;
+}
+
 void QtPagePrinter::DrawText(double x, double y, std::string_view text, double points) {
+  // Texts are black whatever colour the last line had.
+  if (painterPenKnown_ && painterStroke_.color != kBlack) {
+    Stroke black = painterStroke_;
+    black.color = kBlack;
+    UseStroke(black);
+  }
   const Face& face = FaceOf(points);
   if (painterFontPoints_ != points) {
     painter_.setFont(face.font);
@@ -59,13 +95,25 @@ void QtPagePrinter::DrawText(double x, double y, std::string_view text, double p
   painter_.drawText(baseline, ToQString(text));
 }
 
-void QtPagePrinter::DrawLine(double x1, double y1, double x2, double y2, int widthPixels) {
-  if (painterPenWidth_ != widthPixels) {
-    painter_.setPen(QPen(Qt::black, widthPixels));
-    painterPenWidth_ = widthPixels;
-  }
+void QtPagePrinter::DrawLine(double x1, double y1, double x2, double y2, const Stroke& stroke) {
+  UseStroke(stroke);
   constexpr double k = kPrintDevicePixelsPerInch;
   painter_.drawLine(QLineF(x1 * k, y1 * k, x2 * k, y2 * k));
+}
+
+void QtPagePrinter::DrawPolyline(const std::vector<PagePoint>& inches, const Stroke& stroke) {
+  UseStroke(stroke);
+  const QPolygonF polygon = OnDevice(inches);
+  painter_.drawPolyline(polygon);
+}
+
+void QtPagePrinter::DrawFilledPolygon(const std::vector<PagePoint>& inches, Color fill) {
+  const QPolygonF polygon = OnDevice(inches);
+  painter_.save();
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(QColor::fromRgb(fill));
+  painter_.drawPolygon(polygon, Qt::WindingFill);
+  painter_.restore();
 }
 
 }  // namespace rz

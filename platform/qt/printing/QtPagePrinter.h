@@ -18,6 +18,11 @@ namespace rz {
 // device pixels is N / 300 inch on paper and in a PDF alike.
 inline constexpr int kPrintDevicePixelsPerInch = 300;
 
+// The face of printed texts and pictures: Liberation Sans (the metrics of the
+// usual Windows printer face the report layout was made for), or the closest
+// sans face the system has.
+inline constexpr const char* kPrintFace = "Liberation Sans";
+
 class QtPagePrinter : public Printer {
  public:
   ~QtPagePrinter() override;
@@ -29,7 +34,10 @@ class QtPagePrinter : public Printer {
   Extent PrintableArea() const override;
   Extent MeasureText(std::string_view text, double points) override;
   void DrawText(double x, double y, std::string_view text, double points) override;
-  void DrawLine(double x1, double y1, double x2, double y2, int widthPixels) override;
+  void DrawLine(double x1, double y1, double x2, double y2, const Stroke& stroke) override;
+  void DrawPolyline(const std::vector<PagePoint>& inches, const Stroke& stroke) override;
+  void DrawFilledPolygon(const std::vector<PagePoint>& inches, Color fill) override;
+  double DevicePixelsPerInch() const override { return kPrintDevicePixelsPerInch; }
 
   // Starts painting on the device (a fresh painter: default font and pen).
   bool BeginPainting();
@@ -42,12 +50,15 @@ class QtPagePrinter : public Printer {
     QFontMetricsF metrics;
   };
   const Face& FaceOf(double points);
+  void UseStroke(const Stroke& stroke);
 
   QPaintDevice& device_;
   Extent printable_;
   std::map<double, Face> faces_;
   double painterFontPoints_ = 0;
-  int painterPenWidth_ = 0;
+  // The pen on the painter; texts are drawn with a black one.
+  bool painterPenKnown_ = false;
+  Stroke painterStroke_;
 };
 
 }  // namespace rz

@@ -25,6 +25,12 @@ QPageLayout LetterPortraitLayout() {
                      QPageLayout::Inch);
 }
 
+QPageLayout LetterLandscapeLayout() {
+  QPageLayout layout = LetterPortraitLayout();
+  layout.setOrientation(QPageLayout::Landscape);
+  return layout;
+}
+
 QtPdfPrinter::OpenedFile::OpenedFile(const QString& path) : file(path) {
   if (!file.open(QIODevice::WriteOnly)) FailToWrite(file);
 }

@@ -17,6 +17,8 @@ namespace rz {
 // US Letter, portrait, with quarter-inch margins: the paper the reports' page
 // scale was laid out for.
 QPageLayout LetterPortraitLayout();
+// The same paper turned sideways, for pictures wider than they are tall.
+QPageLayout LetterLandscapeLayout();
 
 class QtPdfPrinter final : public QtPagePrinter {
  public:

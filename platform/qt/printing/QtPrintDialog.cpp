@@ -10,8 +10,9 @@
 
 namespace rz {
 
-PrintDialogAnswer RunPrintDialog(QWidget* parent) {
+PrintDialogAnswer RunPrintDialog(QWidget* parent, QPageLayout::Orientation proposed) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageOrientation(proposed);
   QPrintDialog dialog(printer.get(), parent);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   PrintDialogAnswer answer;

@@ -1,5 +1,5 @@
-// The Qt printing module of ridaraz-cli's report command: PDF files drawn by
-// QPainter, with a QGuiApplication on the offscreen platform, so that no
+// The Qt printing module of ridaraz-cli's report command: PDF and PNG files
+// drawn by QPainter, with a QGuiApplication on the offscreen platform, so that no
 // display is needed.
 #include <QFile>
 #include <QGuiApplication>
@@ -7,6 +7,7 @@
 
 #include "cli/PrintModule.h"
 #include "platform/qt/printing/QtPdfPrinter.h"
+#include "platform/qt/printing/QtPlotCanvas.h"
 
 namespace rz {
 
@@ -31,9 +32,16 @@ void EnsureApplication() {
 
 class QtPrintModule final : public PrintModule {
  public:
-  std::unique_ptr<Printer> OpenPdf(const std::string& path) override {
+  std::unique_ptr<Printer> OpenPdf(const std::string& path, PaperOrientation orientation) override {
     EnsureApplication();
-    return OpenPdfPrinter(QFile::decodeName(path.c_str()), LetterPortraitLayout());
+    return OpenPdfPrinter(QFile::decodeName(path.c_str()),
+                          orientation == PaperOrientation::Landscape ? LetterLandscapeLayout()
+                                                                     : LetterPortraitLayout());
+  }
+  std::unique_ptr<PlotPictureFile> OpenPng(const std::string& path, int width, int height,
+                                           double pixelsPerPoint) override {
+    EnsureApplication();
+    return OpenPngPicture(QFile::decodeName(path.c_str()), width, height, pixelsPerPoint);
   }
 };
 

@@ -1,0 +1,108 @@
+#include "app/ProfilePlotCommands.h"
+
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "form/frmMain.h"
+#include "reports/ProfileReport.h"
+#include "reports/ReportError.h"
+#include "results/ProfileLayout.h"
+#include "results/ProfilePlot.h"
+
+namespace rz {
+
+namespace {
+
+constexpr const char* kSaveTitle = "Save Profile Plot";
+constexpr const char* kPictureFilter = "PNG picture (*.png)|*.png|PDF document (*.pdf)|*.pdf";
+constexpr const char* kUnnamedPicture = "Profile Plot.png";
+
+enum class PictureKind { Png, Pdf, Unknown };
+
+PictureKind KindOf(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".png") return PictureKind::Png;
+  if (extension == ".pdf") return PictureKind::Pdf;
+  return PictureKind::Unknown;
+}
+
+// The design file's name with " profile.png", or a plain name for a design
+// without a file.
+std::string ProposedName(const frmMain& f) {
+  const std::string stem = std::filesystem::path(f.ds.FilePath).stem().string();
+  return stem.empty() ? kUnnamedPicture : stem + " profile.png";
+}
+
+void CannotSave(frmMain& f, const std::string& path, const std::string& reason) {
+  MsgBox(f, "The profile plot could not be saved to " + path + " (" + reason +
+                "). Choose a folder you can write to and try again.");
+}
+
+std::optional<ReportError> WritePng(const ProfilePlot& plot, const std::string& path,
+                                    const ReportOutputs& outputs) {
+  std::unique_ptr<PlotPictureFile> picture;
+  if (auto error = CatchReportError([&] {
+        picture = outputs.openPng(path, kProfilePictureWidth, kProfilePictureHeight,
+                                  kProfilePicturePixelsPerPoint);
+        if (!picture) throw PrinterFailure(kOutputFileErrorNumber, "no picture could be made");
+        DrawProfilePlot(plot, *picture);
+      })) {
+    return error;
+  }
+  std::string problem;
+  if (!picture->Save(problem)) return ReportError{kOutputFileErrorNumber, problem};
+  return std::nullopt;
+}
+
+std::optional<ReportError> WritePdf(const ProfilePlot& plot, const std::string& path,
+                                    const ReportOutputs& outputs) {
+  std::unique_ptr<Printer> printer;
+  if (auto error =
+          CatchReportError([&] { printer = outputs.openPdf(path, PaperOrientation::Landscape); }))
+    return error;
+  if (auto error = PrintProfileReport(plot, *printer)) return error;
+  return CatchReportError([&] { printer->Finish(); });
+}
+
+}  // namespace
+
+bool ProfileResultsShown(const frmMain& f) {
+  return f.Grid2.Visible && f.ds.PointCount > 0 && !f.RunInProgress;
+}
+
+void mnuWindow_Click(frmMain& f) {
+  f.mnuWindowProfile.Enabled = f.Grid2.Visible.get();
+}
+
+void SaveProfilePlot(frmMain& f, const ProfilePlot& plot, const ReportOutputs& outputs) {
+  FileDialogRequest request;
+  request.title = kSaveTitle;
+  request.filter = kPictureFilter;
+  request.proposedName = ProposedName(f);
+  request.confirmOverwrite = true;
+  const std::optional<std::string> chosen = f.platform.SaveFileDialog(request);
+  if (!chosen || chosen->empty()) return;
+  const std::string& path = *chosen;
+
+  std::optional<ReportError> error;
+  switch (KindOf(path)) {
+    case PictureKind::Png:
+      error = WritePng(plot, path, outputs);
+      break;
+    case PictureKind::Pdf:
+      error = WritePdf(plot, path, outputs);
+      break;
+    case PictureKind::Unknown:
+      MsgBox(f, "The profile plot was not saved: " + path +
+                    " is neither a PNG picture nor a PDF document. Give the file name the "
+                    "ending .png or .pdf and save again.");
+      return;
+  }
+  if (error) CannotSave(f, path, error->description);
+}
+
+}  // namespace rz

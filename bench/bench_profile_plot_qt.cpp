@@ -1,0 +1,83 @@
+// The profile plot of the largest design (a mile of pipe with a hole every
+// foot, 5281 points, planned design run and shown), laid out and drawn 1600
+// pixels wide as the window's panel and a PNG picture draw it. The budget is
+// one frame, 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <string>
+
+#include "app/DesignCommands.h"
+#include "bench/BenchWindow.h"
+#include "platform/qt/printing/QtPlotCanvas.h"
+#include "results/ProfileLayout.h"
+#include "results/ProfilePlot.h"
+
+namespace {
+
+using rz::test::TestWindow;
+
+constexpr int kSurveyRows = 21;
+constexpr int kStationStep = 264;  // 20 x 264 ft = one mile
+constexpr int kWidth = 1600, kHeight = 1000;
+
+bool RunLargestDesign(TestWindow& w) {
+  for (int r = 1; r <= kSurveyRows; ++r) {
+    const std::string station = std::to_string((r - 1) * kStationStep);
+    w.Row(r, {station.c_str(), "100.00", "800", "1", "12", "1/8", "1", "10"});
+  }
+  w.Info("1500", "2");
+  w.platform.defaultAnswer = rz::MsgResult::Yes;
+  rz::RunDesignCommand(w.f, rz::kPlannedDesign);
+  return w.f.Grid2.Visible && w.ds.PointCount >= 5281;
+}
+
+// From the design state to pixels: the plot's data, its layout at 1600 x
+// 1000 pixels, and the drawing with QPainter on an image.
+void BM_ProfilePlotOfLargestDesignDrawn1600Wide(benchmark::State& state) {
+  TestWindow w;
+  if (!RunLargestDesign(w)) {
+    state.SkipWithError("the largest design did not run");
+    return;
+  }
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    rz::QtPlotCanvas canvas(painter, image, QSizeF(kWidth, kHeight));
+    rz::DrawProfilePlot(rz::MakeProfilePlot(w.f), canvas);
+  }
+}
+BENCHMARK(BM_ProfilePlotOfLargestDesignDrawn1600Wide)->Unit(benchmark::kMillisecond);
+
+// The core's share: the plot's data and its layout, without drawing.
+void BM_ProfilePlotOfLargestDesignLaidOut1600Wide(benchmark::State& state) {
+  TestWindow w;
+  if (!RunLargestDesign(w)) {
+    state.SkipWithError("the largest design did not run");
+    return;
+  }
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  QPainter painter(&image);
+  rz::QtPlotCanvas canvas(painter, image, QSizeF(kWidth, kHeight));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(rz::LayOutProfile(rz::MakeProfilePlot(w.f), canvas));
+}
+BENCHMARK(BM_ProfilePlotOfLargestDesignLaidOut1600Wide)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Text needs a GUI application for its fonts; the offscreen platform needs no
+// display.
+int main(int argc, char** argv) {
+  int qtArgc = 3;
+  char name[] = "bench_profile_plot_qt", option[] = "-platform", offscreen[] = "offscreen";
+  char* qtArgv[] = {name, option, offscreen, nullptr};
+  QGuiApplication application(qtArgc, qtArgv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
