@@ -332,7 +332,7 @@ bool OpenForCommand(frmMain& f, const std::string& in) {
   return opened;
 }
 
-int RunDesignCommandLine(frmMain& f, const DesignCommandLine& options) {
+int RunDesignForCommand(frmMain& f, const DesignCommandLine& options) {
   StartUpForCommand(f);
   // As if the user had switched the results to the summary table earlier.
   if (options.summaryView) f.cmdDesignToggle.Caption = kSummaryCaption;
@@ -351,6 +351,12 @@ int RunDesignCommandLine(frmMain& f, const DesignCommandLine& options) {
   if (!resultsShown) return kExitRunStopped;
 
   f.ds.FilePath = options.out;
+  return kExitResultsSaved;
+}
+
+int RunDesignCommandLine(frmMain& f, const DesignCommandLine& options) {
+  const int status = RunDesignForCommand(f, options);
+  if (status != kExitResultsSaved) return status;
   return SaveDesignTo(f, options.out) ? kExitResultsSaved : kExitUsage;
 }
 

@@ -67,6 +67,11 @@ void StartUpForCommand(frmMain& f);
 // read (the open-error message has been shown).
 bool OpenForCommand(frmMain& f, const std::string& in);
 
+// The design command up to its save: start-up, open, run. Returns
+// kExitResultsSaved when the run ended with results shown and the design's file
+// path is OUT (the design is ready to be saved there), else the exit status.
+int RunDesignForCommand(frmMain& f, const DesignCommandLine& options);
+
 // Runs the design command on a window that has not been loaded yet (its
 // platform answers the questions and knows the defaults file). Returns the exit
 // status.
