@@ -1,12 +1,14 @@
 #include "engine/Numbers.h"
 
 #include <locale.h>
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace rz {
 
@@ -155,16 +157,23 @@ double Finite(double x) {
 
 namespace {
 
-// The digits of |value| rounded to `decimals` places, halves of the exact binary
-// value away from zero, as one string of digits without a point (so 2.675f with 2
-// decimals gives "267"). Scaling by a power of ten up to 10^4 is exact in long
-// double (53 + 10 significant bits), so the tie test sees the exact value.
-std::string RoundedDigits(double magnitude, int decimals) {
+// Room for the digits of any double with up to 16 decimals ("%.0f" of the
+// largest double has 309 digits).
+constexpr size_t kDigitsRoom = 400;
+
+// Writes the digits of |value| rounded to `decimals` places, halves of the
+// exact binary value away from zero, as one string of digits without a point
+// (so 2.675f with 2 decimals gives "267"), and returns their count. Scaling by
+// a power of ten up to 10^4 is exact in long double (53 + 10 significant
+// bits), so the tie test sees the exact value.
+size_t RoundedDigits(double magnitude, int decimals, char (&out)[kDigitsRoom]) {
   static constexpr double kAllWhole = 4503599627370496.0;  // 2^52: no fraction bits left
   if (magnitude >= kAllWhole) {
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
-    return std::string(buffer) + std::string(static_cast<size_t>(decimals), '0');
+    int length = std::snprintf(out, sizeof out, "%.0f", magnitude);
+    size_t count = static_cast<size_t>(std::max(length, 0));
+    for (int i = 0; i < decimals && count < sizeof out; ++i)
+      out[count++] = '0';
+    return count;
   }
   long double scaled = static_cast<long double>(magnitude);
   for (int i = 0; i < decimals; ++i)
@@ -174,52 +183,54 @@ std::string RoundedDigits(double magnitude, int decimals) {
   // Whole numbers below 10^18 are exact in a 64-bit integer; integer digits
   // are much quicker than printf, which a full results table calls 50000 times.
   static constexpr long double kExactInteger = 1e18L;
-  char buffer[64];
   if (whole < kExactInteger) {
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(whole));
-    return std::string(buffer, result.ptr);
+    return static_cast<size_t>(
+        std::to_chars(out, out + sizeof out, static_cast<uint64_t>(whole)).ptr - out);
   }
-  std::snprintf(buffer, sizeof buffer, "%.0Lf", whole);
-  return buffer;
+  int length = std::snprintf(out, sizeof out, "%.0Lf", whole);
+  return static_cast<size_t>(std::max(length, 0));
 }
 
+// A format pattern taken apart; the prefix and suffix are views of the pattern.
 struct PatternParts {
-  std::string prefix, suffix;
+  std::string_view prefix, suffix;
   int intZeros = 0;  // '0' placeholders before the point: digits always shown
   bool hasPoint = false;
   int decimals = 0;        // placeholders after the point
   int forcedDecimals = 0;  // up to the last '0' after the point
 };
 
+bool IsPlaceholder(char c) {
+  return c == '#' || c == '0' || c == '.';
+}
+
 PatternParts ParsePattern(std::string_view pattern) {
   PatternParts parts;
-  size_t first = pattern.find_first_of("#0.");
-  if (first == std::string_view::npos) {
-    parts.prefix = std::string(pattern);
+  size_t first = 0;
+  while (first < pattern.size() && !IsPlaceholder(pattern[first]))
+    ++first;
+  if (first == pattern.size()) {
+    parts.prefix = pattern;
     return parts;
   }
   // The placeholders run on from the first one; the first other character
   // starts the literal suffix (" ft." in "##.00 ft.").
   size_t last = first;
-  while (last + 1 < pattern.size() &&
-         std::string_view("#0.").find(pattern[last + 1]) != std::string_view::npos) {
+  while (last + 1 < pattern.size() && IsPlaceholder(pattern[last + 1]))
     ++last;
-  }
-  parts.prefix = std::string(pattern.substr(0, first));
-  parts.suffix = std::string(pattern.substr(last + 1));
+  parts.prefix = pattern.substr(0, first);
+  parts.suffix = pattern.substr(last + 1);
   bool afterPoint = false;
   for (size_t i = first; i <= last; ++i) {
     char c = pattern[i];
     if (c == '.') {
       if (!afterPoint) parts.hasPoint = true;
       afterPoint = true;
-    } else if (c == '#' || c == '0') {
-      if (afterPoint) {
-        ++parts.decimals;
-        if (c == '0') parts.forcedDecimals = parts.decimals;
-      } else if (c == '0') {
-        ++parts.intZeros;
-      }
+    } else if (afterPoint) {
+      ++parts.decimals;
+      if (c == '0') parts.forcedDecimals = parts.decimals;
+    } else if (c == '0') {
+      ++parts.intZeros;
     }
   }
   return parts;
@@ -228,29 +239,53 @@ PatternParts ParsePattern(std::string_view pattern) {
 }  // namespace
 
 std::string FormatPattern(double value, std::string_view pattern) {
-  PatternParts parts = ParsePattern(pattern);
+  const PatternParts parts = ParsePattern(pattern);
   if (std::isnan(value)) value = 0.0;
-  std::string digits = RoundedDigits(std::fabs(value), parts.decimals);
-  if (digits.size() < static_cast<size_t>(parts.decimals) + 1) {
-    digits.insert(0, static_cast<size_t>(parts.decimals) + 1 - digits.size(), '0');
+  // Built in buffers on the stack: a results table formats tens of thousands
+  // of cells, and each one's text is short enough to need no allocation.
+  char digits[kDigitsRoom];
+  size_t count = RoundedDigits(std::fabs(value), parts.decimals, digits);
+  const size_t decimals = static_cast<size_t>(parts.decimals);
+  // At least one digit before the point.
+  size_t start = 0;
+  char padded[kDigitsRoom + 24];
+  const char* all = digits;
+  if (count < decimals + 1) {
+    const size_t pad = decimals + 1 - count;
+    std::memset(padded, '0', pad);
+    std::memcpy(padded + pad, digits, count);
+    all = padded;
+    count = decimals + 1;
   }
-  std::string intPart = digits.substr(0, digits.size() - static_cast<size_t>(parts.decimals));
-  std::string fracPart = digits.substr(digits.size() - static_cast<size_t>(parts.decimals));
-  bool nonZero = digits.find_first_not_of('0') != std::string::npos;
+  const size_t intCount = count - decimals;
+  bool nonZero = false;
+  for (size_t i = 0; i < count && !nonZero; ++i)
+    nonZero = all[i] != '0';
 
-  size_t firstSignificant = intPart.find_first_not_of('0');
-  intPart = firstSignificant == std::string::npos ? "" : intPart.substr(firstSignificant);
-  if (intPart.size() < static_cast<size_t>(parts.intZeros)) {
-    intPart.insert(0, static_cast<size_t>(parts.intZeros) - intPart.size(), '0');
-  }
-  while (fracPart.size() > static_cast<size_t>(parts.forcedDecimals) && fracPart.back() == '0') {
-    fracPart.pop_back();
-  }
+  // The whole part without its leading zeros, then as many as the '0'
+  // placeholders ask for.
+  while (start < intCount && all[start] == '0')
+    ++start;
+  const size_t significant = intCount - start;
+  const size_t zeros = significant < static_cast<size_t>(parts.intZeros)
+                           ? static_cast<size_t>(parts.intZeros) - significant
+                           : 0;
+  // The decimals without the trailing zeros beyond the forced ones.
+  size_t fracCount = decimals;
+  while (fracCount > static_cast<size_t>(parts.forcedDecimals) &&
+         all[intCount + fracCount - 1] == '0')
+    --fracCount;
 
-  std::string out = parts.prefix;
+  std::string out;
+  out.reserve(parts.prefix.size() + 1 + zeros + significant + 1 + fracCount + parts.suffix.size());
+  out += parts.prefix;
   if (value < 0 && nonZero) out += '-';
-  out += intPart;
-  if (parts.hasPoint) out += '.' + fracPart;
+  out.append(zeros, '0');
+  out.append(all + start, significant);
+  if (parts.hasPoint) {
+    out += '.';
+    out.append(all + intCount, fracCount);
+  }
   out += parts.suffix;
   return out;
 }
@@ -303,41 +338,88 @@ std::string PrintedIntegerText(long value) {
 }
 
 std::string RealItemText(float value) {
-  if (value == 0.0f) return "0";
-  char buffer[64];
+  std::string text;
+  AppendRealItemText(text, value);
+  return text;
+}
+
+void AppendRealItemText(std::string& out, float value) {
+  if (value == 0.0f) {
+    out += '0';
+    return;
+  }
   // Seven significant digits from the exact binary value, exact ties to even
   // (as printf's "%.6e" in the C locale, several times faster: design files
-  // write tens of thousands of reals).
-  auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                               std::chars_format::scientific, 6);
-  std::string text(buffer, written.ptr);
-  bool negative = text[0] == '-';
-  if (negative) text.erase(0, 1);
-  size_t e = text.find('e');
-  std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);  // 7 digits, no point
-  int exponent = std::atoi(text.c_str() + e + 1);
-  while (mantissa.size() > 1 && mantissa.back() == '0')
-    mantissa.pop_back();
+  // write tens of thousands of reals). The digits are rearranged in a buffer
+  // on the stack and appended once.
+  if (!std::isfinite(value)) {
+    // Never stored by a run (storage into a single raises an overflow); kept
+    // as the writer has always spelt it, the first and last letters of "inf"
+    // or "nan" around a point.
+    if (std::signbit(value)) out += '-';
+    out += std::isinf(value) ? "i.f" : "n.n";
+    return;
+  }
+  char scientific[32];
+  const char* end = std::to_chars(scientific, scientific + sizeof scientific,
+                                  static_cast<double>(value), std::chars_format::scientific, 6)
+                        .ptr;
+  const char* p = scientific;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  // "d.dddddde[+-]XX": the seven digits without the point, then the exponent.
+  char mantissa[7];
+  mantissa[0] = p[0];
+  std::memcpy(mantissa + 1, p + 2, 6);
+  const char* e = p + 8;
+  int exponent = 0;
+  std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
+  int digits = 7;
+  while (digits > 1 && mantissa[digits - 1] == '0')
+    --digits;
 
-  std::string out = negative ? "-" : "";
+  char text[48];
+  char* q = text;
+  if (negative) *q++ = '-';
   if (exponent < -4 || exponent >= 7) {
-    out += mantissa.substr(0, 1);
-    if (mantissa.size() > 1) {
-      out += '.';
-      out.append(mantissa, 1);
+    *q++ = mantissa[0];
+    if (digits > 1) {
+      *q++ = '.';
+      std::memcpy(q, mantissa + 1, static_cast<size_t>(digits - 1));
+      q += digits - 1;
     }
-    char expText[16];
-    std::snprintf(expText, sizeof expText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return out + expText;
+    const int magnitude = std::abs(exponent);
+    *q++ = 'E';
+    *q++ = exponent < 0 ? '-' : '+';
+    if (magnitude < 10) *q++ = '0';
+    q = std::to_chars(q, text + sizeof text, magnitude).ptr;
+  } else if (exponent < 0) {
+    *q++ = '.';
+    for (int zero = 0; zero < -exponent - 1; ++zero)
+      *q++ = '0';
+    std::memcpy(q, mantissa, static_cast<size_t>(digits));
+    q += digits;
+  } else {
+    const int intDigits = exponent + 1;
+    if (digits <= intDigits) {
+      std::memcpy(q, mantissa, static_cast<size_t>(digits));
+      q += digits;
+      for (int zero = digits; zero < intDigits; ++zero)
+        *q++ = '0';
+    } else {
+      std::memcpy(q, mantissa, static_cast<size_t>(intDigits));
+      q += intDigits;
+      *q++ = '.';
+      std::memcpy(q, mantissa + intDigits, static_cast<size_t>(digits - intDigits));
+      q += digits - intDigits;
+    }
   }
-  if (exponent < 0) {
-    return out + "." + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
-  }
-  size_t intDigits = static_cast<size_t>(exponent) + 1;
-  if (mantissa.size() <= intDigits) {
-    return out + mantissa + std::string(intDigits - mantissa.size(), '0');
-  }
-  return out + mantissa.substr(0, intDigits) + "." + mantissa.substr(intDigits);
+  out.append(text, static_cast<size_t>(q - text));
+}
+
+void AppendIntegerItemText(std::string& out, long value) {
+  char text[24];
+  out.append(text, static_cast<size_t>(std::to_chars(text, text + sizeof text, value).ptr - text));
 }
 
 std::string IntegerItemText(long value) {

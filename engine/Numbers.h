@@ -103,7 +103,11 @@ std::string PrintedIntegerText(long value);
 // exponent is below -4 or at least 7 (5E-05, 1.234568E+07); -0 is written 0.
 std::string RealItemText(float value);
 
+// The same, added to the end of a text (a file's text without a temporary).
+void AppendRealItemText(std::string& out, float value);
+
 // An integer item of the design file ("-12", "300").
 std::string IntegerItemText(long value);
+void AppendIntegerItemText(std::string& out, long value);
 
 }  // namespace rz

@@ -1,5 +1,7 @@
 #include "files/DesignFile.h"
 
+#include <algorithm>
+
 #include "engine/HoleSizes.h"
 #include "files/FileError.h"
 #include "files/ItemReader.h"
@@ -45,6 +47,11 @@ std::string DesignFileText(frmMain& f) {
   const int surveyRows = ds.SurveyRows;
   const int points = ds.PointCount;
   ItemWriter out;
+  // About 200 bytes a point and 20 a survey cell; a little over is cheaper
+  // than growing a megabyte text.
+  constexpr size_t kBytesPerPoint = 256, kBytesPerSurveyRow = 8 * 24, kHeaderBytes = 1024;
+  out.Reserve(kHeaderBytes + kBytesPerSurveyRow * static_cast<size_t>(std::max(surveyRows, 0)) +
+              kBytesPerPoint * static_cast<size_t>(std::max(points, 0)));
 
   out.Placeholder();
   out.EndLine();

@@ -46,12 +46,12 @@ void ItemWriter::BareText(std::string_view text) {
 
 void ItemWriter::Integer(long value) {
   Separate();
-  text_ += IntegerItemText(value);
+  AppendIntegerItemText(text_, value);
 }
 
 void ItemWriter::Real(float value) {
   Separate();
-  text_ += RealItemText(value);
+  AppendRealItemText(text_, value);
 }
 
 void ItemWriter::Dynamic(const DynamicValue& value) {

@@ -25,6 +25,9 @@ class ItemWriter {
   void Placeholder() { Separate(); }
   // Ends the line with CR LF.
   void EndLine();
+  // Makes room for a text of this many bytes, so that a large file's text
+  // grows without being copied again and again.
+  void Reserve(size_t bytes) { text_.reserve(bytes); }
 
   const std::string& Utf8() const { return text_; }
   // The text written, handed over (the writer is left empty).

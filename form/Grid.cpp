@@ -12,22 +12,31 @@ void Grid::Resize(int rows, int cols) {
   rows = std::max(rows, 0);
   cols = std::max(cols, 0);
   if (rows == rows_ && cols == cols_) return;
-  std::vector<std::string> cells(static_cast<size_t>(rows) * cols);
-  std::vector<Color> back(cells.size(), kDefaultColor), fore(cells.size(), kDefaultColor);
-  std::vector<int> align(cells.size(), 0);
-  for (int r = 0; r < std::min(rows, rows_); ++r) {
-    for (int c = 0; c < std::min(cols, cols_); ++c) {
-      size_t to = static_cast<size_t>(r) * cols + c;
-      cells[to] = std::move(cells_[Index(r, c)]);
-      back[to] = backColors_[Index(r, c)];
-      fore[to] = foreColors_[Index(r, c)];
-      align[to] = cellAlignments_[Index(r, c)];
+  const size_t count = static_cast<size_t>(rows) * cols;
+  if (cols == cols_) {
+    // Rows added or taken off at the bottom: every kept cell stays where it is.
+    cells_.resize(count);
+    backColors_.resize(count, kDefaultColor);
+    foreColors_.resize(count, kDefaultColor);
+    cellAlignments_.resize(count, 0);
+  } else {
+    std::vector<std::string> cells(count);
+    std::vector<Color> back(count, kDefaultColor), fore(count, kDefaultColor);
+    std::vector<int> align(count, 0);
+    for (int r = 0; r < std::min(rows, rows_); ++r) {
+      for (int c = 0; c < std::min(cols, cols_); ++c) {
+        size_t to = static_cast<size_t>(r) * cols + c;
+        cells[to] = std::move(cells_[Index(r, c)]);
+        back[to] = backColors_[Index(r, c)];
+        fore[to] = foreColors_[Index(r, c)];
+        align[to] = cellAlignments_[Index(r, c)];
+      }
     }
+    cells_ = std::move(cells);
+    backColors_ = std::move(back);
+    foreColors_ = std::move(fore);
+    cellAlignments_ = std::move(align);
   }
-  cells_ = std::move(cells);
-  backColors_ = std::move(back);
-  foreColors_ = std::move(fore);
-  cellAlignments_ = std::move(align);
   colWidths_.resize(static_cast<size_t>(cols), -1);
   colAlignments_.resize(static_cast<size_t>(cols), 0);
   rowHeights_.resize(static_cast<size_t>(rows), -1);

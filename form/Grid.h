@@ -23,6 +23,8 @@ class Grid : public Control {
   int Cols() const { return cols_; }
   void SetRows(int rows) { Resize(rows, cols_); }
   void SetCols(int cols) { Resize(rows_, cols); }
+  // Both counts at once: one reshaping of the cells instead of two.
+  void SetShape(int rows, int cols) { Resize(rows, cols); }
   int FixedRows = 1;
   int FixedCols = 0;
 

@@ -50,8 +50,7 @@ void Shape(Grid& grid, Place place, int rows, int cols) {
   grid.Placement = place;
   grid.FixedCols = 0;
   grid.FixedRows = 1;
-  grid.SetRows(rows);
-  grid.SetCols(cols);
+  grid.SetShape(rows, cols);
   grid.SetRowHeight(0, kTitleRowHeight);
   grid.BackColorFixed = kTeal;
   grid.ForeColorFixed = kWhite;
@@ -78,8 +77,9 @@ void GridSet(frmMain& f) {
   Shape(survey, kSurveyGridPlace, kSurveyGridRows, kSurveyGridCols);
   Titles(survey, kSurveyColumns, kSurveyGridCols);
   // The survey grid tests the mode for "R", the results grid for "E".
-  survey.SetTextMatrix(0, kElevationCol,
-                       SurveyColumnTitle(kElevationCol, f.txtInfo[kReadingModeField].Text() == "R"));
+  survey.SetTextMatrix(
+      0, kElevationCol,
+      SurveyColumnTitle(kElevationCol, f.txtInfo[kReadingModeField].Text() == "R"));
 
   survey.MoveTo(1, 5);
   if (survey.Text().empty() && ds.DesignType == kNoDesign) {

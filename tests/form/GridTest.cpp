@@ -26,6 +26,30 @@ TEST(Grid, SameCountsKeepCellsAndOutsideCellsReadEmpty) {
   EXPECT_EQ(g.TextMatrix(50, 50), "");
 }
 
+TEST(Grid, ReshapingKeepsTheCellsThatStillFitAndClearsTheRest) {
+  Grid g;
+  g.SetShape(6, 4);
+  g.SetTextMatrix(2, 1, "kept");
+  g.SetCellBackColorAt(2, 1, kYellow);
+  g.SetTextMatrix(5, 3, "cut");
+  g.SetCellForeColorAt(5, 3, kYellow);
+  g.MoveTo(5, 3);
+
+  g.SetRows(3);  // rows off the bottom
+  EXPECT_EQ(g.Row(), 2);
+  g.SetRows(6);  // and back: the cut rows come back empty
+  EXPECT_EQ(g.TextMatrix(5, 3), "");
+  EXPECT_EQ(g.CellForeColorAt(5, 3), kDefaultColor);
+  g.SetCols(2);
+  EXPECT_EQ(g.Col(), 1);
+  g.SetShape(8, 5);
+  EXPECT_EQ(g.TextMatrix(2, 1), "kept");
+  EXPECT_EQ(g.CellBackColorAt(2, 1), kYellow);
+  EXPECT_EQ(g.TextMatrix(2, 3), "");
+  EXPECT_EQ(g.Rows(), 8);
+  EXPECT_EQ(g.Cols(), 5);
+}
+
 TEST(Grid, HiddenGridKeepsItsCells) {
   Grid g;
   g.SetRows(5);
