@@ -108,6 +108,11 @@ SolveOutcome March(const DesignInput& input, DesignState& ds, RunHooks& hooks, i
   // the first segment, where a C of 0 fails.
   bool haveHazenFactor = false;
   double hazenFactor = 0;
+  // D^4.87 of the last diameter worked out: a pipe keeps its diameter over
+  // many points, and the same power of the same diameter is the same number.
+  bool havePipePower = false;
+  float pipePowerDia = 0;
+  double pipePower = 0;
 
   EndHeadSearch search;
   int i = pointCount;
@@ -146,10 +151,13 @@ SolveOutcome March(const DesignInput& input, DesignState& ds, RunHooks& hooks, i
       haveHazenFactor = true;
     }
     const double length = RoundDecimals(double{ds.PointStation[i]} - ds.PointStation[i - 1], 2);
-    const double hf = length *
-                      Divide(hazenFactor * Power(ds.CalcGpm, kHazenWilliamsFlowExponent),
-                             Power(ds.PipeDia[i], kHazenWilliamsDiameterExponent)) /
-                      kFeetPerHundred;
+    const double flowPower = hazenFactor * Power(ds.CalcGpm, kHazenWilliamsFlowExponent);
+    if (!havePipePower || ds.PipeDia[i] != pipePowerDia) {
+      pipePower = Power(ds.PipeDia[i], kHazenWilliamsDiameterExponent);
+      pipePowerDia = ds.PipeDia[i];
+      havePipePower = true;
+    }
+    const double hf = length * Divide(flowPower, pipePower) / kFeetPerHundred;
 
     // Going upstream the head gains the friction loss and loses the rise of
     // the pipe; rod readings grow as the ground falls.

@@ -166,8 +166,54 @@ constexpr size_t kDigitsRoom = 400;
 // (so 2.675f with 2 decimals gives "267"), and returns their count. Scaling by
 // a power of ten up to 10^4 is exact in long double (53 + 10 significant
 // bits), so the tie test sees the exact value.
+// Whole numbers below 10^18 are exact in a 64-bit integer; integer digits
+// are much quicker than printf, which a full results table calls 50000 times.
+constexpr uint64_t kExactInteger = 1000000000000000000u;
+
+// The common case of RoundedDigits in integer arithmetic: a magnitude below
+// 2^52 scaled by 10^0 .. 10^4. The scaled value m * 10^d is an integer times a
+// power of two, held exactly in 128 bits; its whole part and the tie test are
+// the same as the long double computation's, which is exact for these
+// decimals too, without its x87 rounding-mode switches. False when the whole
+// number is too large for 64 bits (the caller then takes the general way).
+bool RoundedDigitsExact(double magnitude, int decimals, char (&out)[kDigitsRoom], size_t& count) {
+  static constexpr uint32_t kPowersOfTen[] = {1, 10, 100, 1000, 10000};
+  __extension__ using Wide = unsigned __int128;
+  uint64_t whole = 0;
+  if (magnitude > 0) {
+    // The binary fields of the double: magnitude = mantissa / 2^shift, with
+    // shift >= 1 below 2^52.
+    uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    constexpr int kFractionBits = 52, kExponentBias = 1023;
+    constexpr uint64_t kFractionMask = (uint64_t{1} << kFractionBits) - 1;
+    const int biasedExponent = static_cast<int>(bits >> kFractionBits);
+    const uint64_t mantissa = biasedExponent == 0
+                                  ? bits & kFractionMask  // subnormal
+                                  : (bits & kFractionMask) | (uint64_t{1} << kFractionBits);
+    const int shift = kExponentBias + kFractionBits - std::max(biasedExponent, 1);
+    const Wide scaled = static_cast<Wide>(mantissa) * kPowersOfTen[decimals];  // below 2^67
+    constexpr int kWideBits = 128;
+    if (shift < kWideBits) {
+      const Wide wholePart = scaled >> shift;
+      const Wide remainder = scaled - (wholePart << shift);
+      const Wide half = static_cast<Wide>(1) << (shift - 1);
+      const Wide rounded = wholePart + (remainder >= half ? 1 : 0);
+      if (rounded >= kExactInteger) return false;
+      whole = static_cast<uint64_t>(rounded);
+    }
+  }
+  count = static_cast<size_t>(std::to_chars(out, out + sizeof out, whole).ptr - out);
+  return true;
+}
+
 size_t RoundedDigits(double magnitude, int decimals, char (&out)[kDigitsRoom]) {
   static constexpr double kAllWhole = 4503599627370496.0;  // 2^52: no fraction bits left
+  constexpr int kExactDecimals = 4;
+  if (magnitude < kAllWhole && decimals >= 0 && decimals <= kExactDecimals) {
+    size_t count = 0;
+    if (RoundedDigitsExact(magnitude, decimals, out, count)) return count;
+  }
   if (magnitude >= kAllWhole) {
     int length = std::snprintf(out, sizeof out, "%.0f", magnitude);
     size_t count = static_cast<size_t>(std::max(length, 0));
@@ -180,10 +226,7 @@ size_t RoundedDigits(double magnitude, int decimals, char (&out)[kDigitsRoom]) {
     scaled *= 10.0L;
   long double whole = floorl(scaled);
   if (scaled - whole >= 0.5L) whole += 1.0L;
-  // Whole numbers below 10^18 are exact in a 64-bit integer; integer digits
-  // are much quicker than printf, which a full results table calls 50000 times.
-  static constexpr long double kExactInteger = 1e18L;
-  if (whole < kExactInteger) {
+  if (whole < static_cast<long double>(kExactInteger)) {
     return static_cast<size_t>(
         std::to_chars(out, out + sizeof out, static_cast<uint64_t>(whole)).ptr - out);
   }
@@ -292,25 +335,50 @@ std::string FormatPattern(double value, std::string_view pattern) {
 
 namespace {
 
-// The shortest round-trip digits, written out as a plain decimal.
+// The shortest round-trip digits, written out as a plain decimal. Built in a
+// buffer on the stack: a results table writes one for every row.
 template <class Real>
 std::string ShortestPlain(Real value) {
   if (value == 0) return "0";
-  char buffer[128];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  std::string text(buffer, result.ptr);
-  bool negative = text[0] == '-';
-  if (negative) text.erase(0, 1);
-  size_t e = text.find('e');
-  std::string digits = text.substr(0, 1) + (e > 2 ? text.substr(2, e - 2) : "");
-  int exponent = std::atoi(text.c_str() + e + 1);
-  std::string out = negative ? "-" : "";
-  if (exponent < 0) {
-    return out + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+  if (!std::isfinite(value)) {
+    // The first and last letters of "inf" or "nan" around a point, as this
+    // text has always been spelt for a value no run stores.
+    return std::string(std::signbit(value) ? "-" : "") + (std::isinf(value) ? "i.f" : "n.n");
   }
-  size_t intDigits = static_cast<size_t>(exponent) + 1;
-  if (digits.size() <= intDigits) return out + digits + std::string(intDigits - digits.size(), '0');
-  return out + digits.substr(0, intDigits) + "." + digits.substr(intDigits);
+  char scientific[64];
+  const char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                  std::chars_format::scientific)
+                        .ptr;
+  const char* p = scientific;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  // "d[.ddd]e[+-]XX": the digits without the point, then the exponent.
+  const char* e = std::find(p, end, 'e');
+  char digits[48];
+  size_t count = 0;
+  digits[count++] = p[0];
+  for (const char* d = p + 2; d < e; ++d)
+    digits[count++] = *d;
+  int exponent = 0;
+  std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
+
+  const size_t intDigits = exponent < 0 ? 0 : static_cast<size_t>(exponent) + 1;
+  std::string out;
+  out.reserve(count + 4 + (exponent < 0 ? static_cast<size_t>(-exponent) : intDigits));
+  if (negative) out += '-';
+  if (exponent < 0) {
+    out += "0.";
+    out.append(static_cast<size_t>(-exponent - 1), '0');
+    out.append(digits, count);
+  } else if (count <= intDigits) {
+    out.append(digits, count);
+    out.append(intDigits - count, '0');
+  } else {
+    out.append(digits, intDigits);
+    out += '.';
+    out.append(digits + intDigits, count - intDigits);
+  }
+  return out;
 }
 
 }  // namespace

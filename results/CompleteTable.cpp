@@ -91,6 +91,7 @@ void Display_Complete_Design(frmMain& f) {
   // Row r is the next row to fill; J is the survey row whose station the next
   // dry point must lie before to be listed.
   int r = 2, J = 2;
+  SurveyStationReader surveyStation(f);
   // The slot after the last point is read, so the last point is at most 5283.
   int lastPoint = std::min<int>(ds.PointCount, kLastSlot - 1);
   for (int i = 2; i <= lastPoint; ++i) {
@@ -100,7 +101,7 @@ void Display_Complete_Design(frmMain& f) {
     if (ds.HoleDia[i] > 0 && ds.FurrowLength[i] > 0) {
       WriteWateredRow(f, r, i);
       ++r;
-    } else if (ds.PointStation[i + 1] > SurveyStation(f, J)) {
+    } else if (ds.PointStation[i + 1] > surveyStation(J)) {
       WriteDryRow(f, r, i);
       ++r;
       ++J;

@@ -72,6 +72,25 @@ void WritePointCells(frmMain& f, int row, int point, std::string_view headPatter
 // The station of survey row n: the number its station cell reads as.
 double SurveyStation(const frmMain& f, int row);
 
+// SurveyStation for a table fill that compares point after point with the same
+// survey row: each row's cell is read once for as long as the fill stays on it.
+class SurveyStationReader {
+ public:
+  explicit SurveyStationReader(const frmMain& f) : f_(f) {}
+  double operator()(int row) {
+    if (row != row_) {
+      station_ = SurveyStation(f_, row);
+      row_ = row;
+    }
+    return station_;
+  }
+
+ private:
+  const frmMain& f_;
+  int row_ = -1;
+  double station_ = 0;
+};
+
 // Empties the text (not the colours) of rows 1 to the last row, columns 0 to
 // 10, and leaves the current cell at row 1, column 0.
 void ClearResultsText(Grid& grid);

@@ -43,11 +43,11 @@ void WriteFirstRow(frmMain& f) {
 // Whether point i (not the first or last) opens a summary row: a change of hole
 // size before or after it, a change of pipe diameter, or the survey station K
 // reached by its whole-number station.
-bool StartsSummaryRow(const frmMain& f, int i, int K) {
+bool StartsSummaryRow(const frmMain& f, int i, int K, SurveyStationReader& surveyStation) {
   const DesignState& ds = f.ds;
   bool selectedSizes = ds.DesignType == kComputerSelectedHoles;
   return (!selectedSizes && ds.HoleDiaInches[i] != ds.HoleDiaInches[i - 1]) ||
-         std::trunc(ds.PointStation[i]) >= SurveyStation(f, K) ||
+         std::trunc(ds.PointStation[i]) >= surveyStation(K) ||
          (selectedSizes && ShownHoleInches(ds, i) != ShownHoleInches(ds, i - 1)) ||
          ds.PipeDia[i] != ds.PipeDia[i - 1] || ds.HoleDiaInches[i] != ds.HoleDiaInches[i + 1];
 }
@@ -128,21 +128,22 @@ void FillSummaryTable(frmMain& f) {
   // along the pipe, summed as a single real.
   int r = 2, K = 2, J = 2;
   float A = ds.HoleFlow[1];
+  SurveyStationReader stationJ(f), stationK(f);
   // The slot after each point is read, so points stop at 5283.
   int n = std::clamp<int>(ds.PointCount, 0, kLastSlot - 1);
   for (int i = 2; i <= n - 1; ++i) {
     A = ToSingle(A + ds.HoleFlow[i]);
-    if (!StartsSummaryRow(f, i, K)) continue;
+    if (!StartsSummaryRow(f, i, K, stationK)) continue;
     WritePointCells(f, r, i, "###.00");
     if (ds.HoleDia[i] > 0) {
       WriteHoleRow(f, r, i, A);
       ++r;
-    } else if (ds.PointStation[i + 1] > SurveyStation(f, J)) {
+    } else if (ds.PointStation[i + 1] > stationJ(J)) {
       WriteDryRow(f, r, i, A);
       ++r;
       ++J;
     }
-    if (ds.PointStation[i] > SurveyStation(f, K)) ++K;
+    if (ds.PointStation[i] > stationK(K)) ++K;
   }
   WriteLastRow(f, r, n, K, A);
 }
