@@ -84,7 +84,9 @@ void BM_DesignCommand(benchmark::State& state) {
       state.SkipWithError("the largest layout did not end with results");
       break;
     }
-    WriteBytes(out, rz::Utf8ToCp1252(rz::DesignFileText(*form)));
+    std::string bytes = rz::DesignFileText(*form);
+    rz::ConvertUtf8ToCp1252(bytes);
+    WriteBytes(out, bytes);
     points = form->ds.PointCount;
   }
   state.SetLabel(std::to_string(points) + " points");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/EndHeadSearch.h"
 #include "engine/Hydraulics.h"
@@ -114,6 +115,13 @@ SolveOutcome March(const DesignInput& input, DesignState& ds, RunHooks& hooks, i
   float pipePowerDia = 0;
   double pipePower = 0;
 
+  // The length of each segment, rounded to the hundredth as the friction
+  // takes it; the same at every pass, so worked out once.
+  std::vector<double> segmentLength(static_cast<size_t>(std::max(pointCount, 1)) + 1, 0.0);
+  for (int p = 1; p <= pointCount; ++p) {
+    segmentLength[p] = RoundDecimals(double{ds.PointStation[p]} - ds.PointStation[p - 1], 2);
+  }
+
   EndHeadSearch search;
   int i = pointCount;
   int j = 0;  // the point of the last count, for the give-up message
@@ -150,7 +158,7 @@ SolveOutcome March(const DesignInput& input, DesignState& ds, RunHooks& hooks, i
                     Power(Divide(kFeetPerHundred, ds.HazenC), kHazenWilliamsFlowExponent);
       haveHazenFactor = true;
     }
-    const double length = RoundDecimals(double{ds.PointStation[i]} - ds.PointStation[i - 1], 2);
+    const double length = segmentLength[i];
     const double flowPower = hazenFactor * Power(ds.CalcGpm, kHazenWilliamsFlowExponent);
     if (!havePipePower || ds.PipeDia[i] != pipePowerDia) {
       pipePower = Power(ds.PipeDia[i], kHazenWilliamsDiameterExponent);

@@ -113,11 +113,14 @@ double RoundDecimals(double x, int decimals) {
   return std::floor(x * scale + 0.5) / scale;
 }
 
-float ToSingle(double x) {
-  if (!std::isfinite(x)) throw ArithmeticFailure(ArithmeticFailure::Kind::Overflow);
-  float f = static_cast<float>(x);
-  if (std::isinf(f)) throw ArithmeticFailure(ArithmeticFailure::Kind::Overflow);
-  return f;
+void RaiseArithmeticFailure(ArithmeticFailure::Kind kind) {
+  throw ArithmeticFailure(kind);
+}
+
+void RaiseDivisionByZero(double numerator) {
+  throw ArithmeticFailure(numerator == 0.0 || std::isnan(numerator)
+                              ? ArithmeticFailure::Kind::Overflow
+                              : ArithmeticFailure::Kind::DivisionByZero);
 }
 
 int16_t ToInt16(double x) {
@@ -125,14 +128,6 @@ int16_t ToInt16(double x) {
   double r = RoundHalfEven(x);
   if (r < -32768.0 || r > 32767.0) throw ArithmeticFailure(ArithmeticFailure::Kind::Overflow);
   return static_cast<int16_t>(r);
-}
-
-double Divide(double a, double b) {
-  if (b == 0.0) {
-    throw ArithmeticFailure(a == 0.0 || std::isnan(a) ? ArithmeticFailure::Kind::Overflow
-                                                      : ArithmeticFailure::Kind::DivisionByZero);
-  }
-  return Finite(a / b);
 }
 
 double Power(double base, double exponent) {
@@ -143,16 +138,6 @@ double Power(double base, double exponent) {
     throw ArithmeticFailure(ArithmeticFailure::Kind::DivisionByZero);
   }
   return Finite(std::pow(base, exponent));
-}
-
-double SquareRoot(double x) {
-  if (x < 0.0 || std::isnan(x)) throw ArithmeticFailure(ArithmeticFailure::Kind::InvalidArgument);
-  return std::sqrt(x);
-}
-
-double Finite(double x) {
-  if (!std::isfinite(x)) throw ArithmeticFailure(ArithmeticFailure::Kind::Overflow);
-  return x;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // that storage and arithmetic can raise.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -52,7 +53,7 @@ double RoundDecimals(double x, int decimals);
 
 // Stores a double into a single real; a value beyond the single range (or not a
 // number) raises an overflow.
-float ToSingle(double x);
+inline float ToSingle(double x);
 
 // Stores a real into a 16-bit integer, rounding half to even; out of range
 // raises an overflow.
@@ -62,7 +63,7 @@ int16_t ToInt16(double x);
 
 // a / b; b = 0 raises a division by zero (0 / 0 an overflow); a result beyond the
 // double range raises an overflow.
-double Divide(double a, double b);
+inline double Divide(double a, double b);
 
 // std::pow with the failures of the program's power operator: a negative base
 // with a fractional exponent is an invalid argument, 0 to a negative power a
@@ -70,11 +71,11 @@ double Divide(double a, double b);
 double Power(double base, double exponent);
 
 // Square root; a negative argument is an invalid argument.
-double SquareRoot(double x);
+inline double SquareRoot(double x);
 
 // Raises an overflow when x is not finite (the result of a double computation
 // that left the double range).
-double Finite(double x);
+inline double Finite(double x);
 
 // --- Texts of numbers ------------------------------------------------------------
 
@@ -109,5 +110,36 @@ void AppendRealItemText(std::string& out, float value);
 // An integer item of the design file ("-12", "300").
 std::string IntegerItemText(long value);
 void AppendIntegerItemText(std::string& out, long value);
+
+// --- Inline definitions ---------------------------------------------------------
+// The solver stores, divides and takes roots at every point of every pass; these
+// are inline so that the checks cost a comparison, not a call.
+
+// Raises the failure; kept out of line, off the common path.
+[[noreturn]] void RaiseArithmeticFailure(ArithmeticFailure::Kind kind);
+// The failure of a division by zero: 0 / 0 (or NaN / 0) overflows.
+[[noreturn]] void RaiseDivisionByZero(double numerator);
+
+inline double Finite(double x) {
+  if (!std::isfinite(x)) RaiseArithmeticFailure(ArithmeticFailure::Kind::Overflow);
+  return x;
+}
+
+inline float ToSingle(double x) {
+  if (!std::isfinite(x)) RaiseArithmeticFailure(ArithmeticFailure::Kind::Overflow);
+  float f = static_cast<float>(x);
+  if (std::isinf(f)) RaiseArithmeticFailure(ArithmeticFailure::Kind::Overflow);
+  return f;
+}
+
+inline double Divide(double a, double b) {
+  if (b == 0.0) RaiseDivisionByZero(a);
+  return Finite(a / b);
+}
+
+inline double SquareRoot(double x) {
+  if (x < 0.0 || std::isnan(x)) RaiseArithmeticFailure(ArithmeticFailure::Kind::InvalidArgument);
+  return std::sqrt(x);
+}
 
 }  // namespace rz

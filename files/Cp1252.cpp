@@ -70,4 +70,28 @@ std::string Utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+void ConvertUtf8ToCp1252(std::string& text) {
+  // Plain ASCII, nearly all of a design file, stays where it is.
+  size_t read = 0;
+  while (read < text.size() && static_cast<uint8_t>(text[read]) < 0x80)
+    ++read;
+  size_t write = read;
+  while (read < text.size()) {
+    if (static_cast<uint8_t>(text[read]) < 0x80) {
+      text[write++] = text[read++];
+      continue;
+    }
+    char32_t cp = 0;
+    size_t length = DecodeUtf8(text, read, cp);
+    if (length == 0) {
+      text[write++] = kUnmappable;
+      ++read;
+      continue;
+    }
+    text[write++] = ByteOf(cp);
+    read += length;
+  }
+  text.resize(write);
+}
+
 }  // namespace rz

@@ -14,5 +14,8 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8 to the bytes of a file. A character the code page cannot hold, or a
 // byte that is not part of valid UTF-8, is written as "?".
 std::string Utf8ToCp1252(std::string_view text);
+// The same conversion within the text itself (a byte never takes more room
+// than its UTF-8): a design file's megabyte is converted without a copy.
+void ConvertUtf8ToCp1252(std::string& text);
 
 }  // namespace rz

@@ -244,7 +244,9 @@ void SaveFile(frmMain& f) {
 bool SaveDesignTo(frmMain& f, const std::string& path) {
   int errorNumber = 0;
   try {
-    WriteFileAtomically(path, Utf8ToCp1252(DesignFileText(f)));
+    std::string bytes = DesignFileText(f);
+    ConvertUtf8ToCp1252(bytes);
+    WriteFileAtomically(path, bytes);
   } catch (const FileError& failure) {
     errorNumber = failure.number();
   } catch (const ArithmeticFailure& failure) {

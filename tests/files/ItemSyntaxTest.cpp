@@ -143,6 +143,13 @@ TEST(Cp1252, ConvertsBothWaysAndMarksWhatTheCodePageLacks) {
   EXPECT_EQ(Utf8ToCp1252(text), bytes);  // every byte, the undefined five included
   EXPECT_EQ(Cp1252ToUtf8("\x80\xE9\x81"), "\u20AC\u00E9\u0081");
   EXPECT_EQ(Utf8ToCp1252("caf\u00E9 \u2014 \u4E2D \xFF ok"), "caf\xE9 \x97 ? ? ok");
+  // Converted within the text, as a save converts the design file's text.
+  for (std::string inPlace :
+       {text, std::string("caf\u00E9 \u2014 \u4E2D \xFF ok"), std::string("plain \xE2\x80")}) {
+    const std::string copied = Utf8ToCp1252(inPlace);
+    ConvertUtf8ToCp1252(inPlace);
+    EXPECT_EQ(inPlace, copied);
+  }
 }
 
 }  // namespace
