@@ -97,6 +97,11 @@ bool SelectHoles(const DesignInput& input, DesignState& ds, RunHooks& hooks) {
 
   const int last = ds.PointCount;
   double hf = 0;  // friction of the last watered furrow; kept across restarts
+  // D^4.87 of the last diameter worked out: the same power of the same
+  // diameter is the same number, and a pipe keeps its diameter over many points.
+  bool havePipePower = false;
+  float pipePowerDia = 0;
+  double pipePower = 0;
   int i = last;
   while (i != 0) {
     if (CancelledAt(ds, hooks, i)) return false;
@@ -109,10 +114,13 @@ bool SelectHoles(const DesignInput& input, DesignState& ds, RunHooks& hooks) {
       ds.RequiredHoleDia[i] = ToSingle(Divide(kDiameterOfArea * SquareRoot(area * holes), holes));
       ds.CalcGpm = ToSingle(ds.CalcGpm + flow);
       const double length = RoundDecimals(double{ds.PointStation[i]} - ds.PointStation[i - 1], 2);
-      hf = length * pipeFactor *
-           Divide(Power(ds.CalcGpm, kHazenWilliamsFlowExponent),
-                  Power(ds.PipeDia[i], kHazenWilliamsDiameterExponent)) /
-           kFeetPerHundred;
+      const double flowPower = Power(ds.CalcGpm, kHazenWilliamsFlowExponent);
+      if (!havePipePower || ds.PipeDia[i] != pipePowerDia) {
+        pipePower = Power(ds.PipeDia[i], kHazenWilliamsDiameterExponent);
+        pipePowerDia = ds.PipeDia[i];
+        havePipePower = true;
+      }
+      hf = length * pipeFactor * Divide(flowPower, pipePower) / kFeetPerHundred;
     }
     // Going upstream the head gains the friction and loses the rise of the pipe.
     const double rise = elevations ? double{ds.PointElev[i - 1]} - ds.PointElev[i]
