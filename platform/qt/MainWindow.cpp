@@ -26,6 +26,7 @@
 #include "app/Shell.h"
 #include "app/Startup.h"
 #include "files/FileCommands.h"
+#include "files/SurveyImport.h"
 #include "platform/qt/GridInput.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/HelpWindow.h"
@@ -34,12 +35,14 @@
 #include "platform/qt/TextBoxWidget.h"
 #include "platform/qt/plot/ProfilePlotDock.h"
 #include "reports/PrintCommands.h"
+#include "results/ResultsExport.h"
 #include "results/ResultsGridMouse.h"
 #include "results/ResultsView.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/InfoFields.h"
 #include "survey/Interpolation.h"
 #include "survey/RowEditing.h"
+#include "survey/SpreadsheetCommands.h"
 #include "survey/SurveyGridEditing.h"
 
 namespace rz::qt {
@@ -249,6 +252,9 @@ void MainWindow::BuildMenus() {
   AddMenuItem(file, f.mnuPrintComplete, on(mnuPrintComplete_Click));
   AddMenuItem(file, f.mnuPrtHoleSummary, on(mnuPrtHoleSummary_Click));
   file->addSeparator();
+  AddMenuItem(file, f.mnuImportSurvey, on(mnuImportSurvey_Click));
+  AddMenuItem(file, f.mnuExportResults, on(mnuExportResults_Click));
+  file->addSeparator();
   AddMenuItem(file, f.mnuFileExit, on(mnuFileExit_Click));
 
   QMenu* edit = topMenu(f.mnuEdit);
@@ -258,6 +264,13 @@ void MainWindow::BuildMenus() {
   edit->addSeparator();
   AddMenuItem(edit, f.mnuInsertRow, on(mnuInsertRow_Click), QKeySequence(Qt::CTRL | Qt::Key_I));
   AddMenuItem(edit, f.mnuDeleteRow, on(mnuDeleteRow_Click), QKeySequence(Qt::CTRL | Qt::Key_D));
+  edit->addSeparator();
+  // The survey as rows of a spreadsheet: Shift beside the Edit keys, which the
+  // survey grid's own Ctrl+C and Ctrl+V keep.
+  AddMenuItem(edit, f.mnuCopyForSpreadsheet, on(mnuCopyForSpreadsheet_Click),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  AddMenuItem(edit, f.mnuPasteFromSpreadsheet, on(mnuPasteFromSpreadsheet_Click),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
 
   // A top-level item that acts when clicked.
   AddMenuItem(nullptr, f.mnuDefaults, on(mnuDefaults_Click));
