@@ -47,6 +47,10 @@ TEST(ProfilePlotDock, IsClosedUntilAskedForAndFollowsTheResultsView) {
   EXPECT_FALSE(p.dock->SaveButton()->isEnabled());
 
   ASSERT_TRUE(test::ShowSmallDesign(p.w));
+  // Closed, it makes no plot of the results on show.
+  p.dock->Follow();
+  EXPECT_FALSE(p.dock->View()->Plot().hasResults);
+  EXPECT_TRUE(p.dock->SaveButton()->isEnabled());
   p.dock->ShowPlot();
   EXPECT_TRUE(p.dock->isVisible());
   ASSERT_TRUE(p.dock->View()->Plot().hasResults);
@@ -59,6 +63,16 @@ TEST(ProfilePlotDock, IsClosedUntilAskedForAndFollowsTheResultsView) {
   p.dock->Follow();
   const auto& title = p.dock->View()->Plot().title;
   EXPECT_NE(std::find(title.begin(), title.end(), "Planned Design using Rigid Pipe"), title.end());
+
+  // Closed during a re-run, it keeps the old plot; opened again (here as the
+  // dock areas' menu opens it), it shows the new one.
+  p.dock->close();
+  mnuLayflatPipe_Click(p.w.f);
+  p.dock->Follow();
+  EXPECT_NE(std::find(title.begin(), title.end(), "Planned Design using Rigid Pipe"), title.end());
+  p.dock->show();
+  EXPECT_NE(std::find(title.begin(), title.end(), "Planned Design using Layflat Pipe"),
+            title.end());
 
   // During a run the plot stays and its commands wait.
   p.w.f.RunInProgress = true;

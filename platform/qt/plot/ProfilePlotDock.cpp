@@ -98,6 +98,13 @@ void ProfilePlotDock::Follow() {
     SetCommandsEnabled(false);
     return;
   }
+  SetCommandsEnabled(true);
+  // A closed panel makes no plot (a design of a mile of pipe takes a
+  // noticeable part of a run to lay out): it makes one when it opens.
+  if (isHidden()) {
+    showing_ = false;
+    return;
+  }
   // Results shown again fill the results grid again: a new plot then.
   const unsigned cells = f_.Grid2.CellChanges();
   if (!showing_ || cells != seenCells_) {
@@ -105,12 +112,17 @@ void ProfilePlotDock::Follow() {
     seenCells_ = cells;
     showing_ = true;
   }
-  SetCommandsEnabled(true);
+}
+
+void ProfilePlotDock::showEvent(QShowEvent* event) {
+  QDockWidget::showEvent(event);
+  // Opened by other means than Window > Profile Plot (the dock areas' menu).
+  Follow();
 }
 
 void ProfilePlotDock::ShowPlot() {
-  Follow();
   show();
+  Follow();
   raise();
   if (sized_) return;
   sized_ = true;

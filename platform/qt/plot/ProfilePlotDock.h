@@ -41,6 +41,9 @@ class ProfilePlotDock : public QDockWidget {
   QToolButton* SaveButton() const { return save_; }
   QToolButton* PrintButton() const { return print_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void Run(const std::function<void()>& handler);
   void SetCommandsEnabled(bool enabled);
