@@ -11,12 +11,9 @@
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/Pictures.h"
 #include "platform/qt/SplashWindow.h"
+#include "platform/qt/WindowFont.h"
 
 namespace rz::qt {
-
-namespace {
-constexpr double kWindowPoints = 8.25;
-}
 
 DesktopCommandLine ParseDesktopCommandLine(const std::vector<std::string>& args) {
   DesktopCommandLine parsed;
@@ -69,9 +66,7 @@ void PrepareApplication(QApplication& app) {
   app.setApplicationVersion(
       QString("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
   if (QStyle* style = QStyleFactory::create("Fusion")) app.setStyle(style);
-  QFont font("Arial");
-  font.setPointSizeF(kWindowPoints);
-  app.setFont(font);
+  app.setFont(WindowFont());
   app.setWindowIcon(ProgramIcon());
   // The installed menu entry, ridaraz.desktop: desktops match the windows to it.
   app.setDesktopFileName("ridaraz");

@@ -33,6 +33,7 @@
 #include "platform/qt/Pictures.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TextBoxWidget.h"
+#include "platform/qt/WindowFont.h"
 #include "platform/qt/plot/ProfilePlotDock.h"
 #include "reports/PrintCommands.h"
 #include "results/ResultsExport.h"
@@ -61,8 +62,7 @@ constexpr Place kDefaultPlacement{1000, 1000, 6500, 6500};
 // A stored placement counts as on a screen when this much of it (pixels, each
 // way) lies on one.
 constexpr int kVisiblePart = 40;
-// The fonts of the window: the usual one, and the larger ones some labels have.
-constexpr double kWindowPoints = 8.25;
+// The larger font some labels have.
 constexpr double kLargePoints = 9.75;
 // A caption that does not fit its control is set smaller, down to this size.
 constexpr double kSmallestPoints = 6.0;
@@ -82,13 +82,6 @@ QColor Resolve(Color color) {
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-QFont WindowFont(double points, bool bold) {
-  QFont font("Arial");
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
 }
 
 // The font, made smaller where the text would not fit the width.

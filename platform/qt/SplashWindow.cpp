@@ -10,6 +10,7 @@
 #include "form/frmMain.h"
 #include "platform/qt/Pictures.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WindowFont.h"
 
 namespace rz::qt {
 
@@ -21,7 +22,7 @@ constexpr Place kFramePlace{240, 240, 11520, 8610};
 const QColor kTealText(0x00, 0x80, 0x80);
 const QColor kBlueText(0x00, 0x00, 0xFF);
 
-struct LabelSpec {
+struct SplashLabel {
   const char* name;
   QString text;
   Place place;
@@ -57,7 +58,7 @@ SplashWindow::SplashWindow(QWidget* parent)
   frame->resize(scale.Px(kFramePlace.Width), scale.Px(kFramePlace.Height));
   frame->installEventFilter(this);
 
-  const LabelSpec labels[] = {
+  const SplashLabel labels[] = {
       {"lblCompanyProduct", "RERIVOZOV", {5640, 480, 2130, 435}, 18, true, kTealText, false, false},
       {"lblProductName", kAppTitle, {5040, 960, 3135, 765}, 32.25, true, kBlueText, true, false},
       {"lblHolePuch",
@@ -79,47 +80,51 @@ SplashWindow::SplashWindow(QWidget* parent)
        false},
       {"lblVersion", VersionText(), {5400, 4200, 1725, 285}, 12, true, Qt::black, true, false},
       {"lblWarning", "", {720, 5160, 10050, 1425}, 12, true, Qt::black, false, true},
-      {"lblCompany", kAuthorCredit, {720, 6720, 2415, 255}, 8.25, false, Qt::black, false, false},
+      {"lblCompany",
+       kAuthorCredit,
+       {720, 6720, 2415, 255},
+       kWindowPoints,
+       false,
+       Qt::black,
+       false,
+       false},
   };
-  for (const LabelSpec& spec : labels) {
-    auto* label = new QLabel(spec.text, frame);
-    label->setObjectName(spec.name);
-    QFont font("Arial");
-    font.setPointSizeF(spec.points > 0 ? spec.points : 8.25);
-    font.setBold(spec.bold);
-    label->setFont(font);
+  for (const SplashLabel& item : labels) {
+    auto* label = new QLabel(item.text, frame);
+    label->setObjectName(item.name);
+    label->setFont(WindowFont(item.points > 0 ? item.points : kWindowPoints, item.bold));
     QPalette labelPalette = label->palette();
-    labelPalette.setColor(QPalette::WindowText, spec.color);
+    labelPalette.setColor(QPalette::WindowText, item.color);
     label->setPalette(labelPalette);
-    label->setWordWrap(spec.wordWrap);
-    label->setGeometry(scale.Rect(spec.place));
+    label->setWordWrap(item.wordWrap);
+    label->setGeometry(scale.Rect(item.place));
     // Labels whose text is set at start-up size themselves to it; the others
     // may widen where their text needs it.
-    if (spec.sizeToText || label->sizeHint().width() > label->width()) {
-      label->resize(std::max(label->sizeHint().width(), spec.sizeToText ? 0 : label->width()),
+    if (item.sizeToText || label->sizeHint().width() > label->width()) {
+      label->resize(std::max(label->sizeHint().width(), item.sizeToText ? 0 : label->width()),
                     std::max(label->sizeHint().height(), label->height()));
     }
     label->installEventFilter(this);
   }
 
-  struct PictureSpec {
+  struct SplashImage {
     const char* name;
     SplashPicture picture;
     Place place;
     bool border;
   };
-  const PictureSpec pictures[] = {
+  const SplashImage pictures[] = {
       {"imgLogo", SplashPicture::Logo, {360, 240, 4095, 3915}, true},
       {"Image1", SplashPicture::Furrows, {5640, 1800, 1800, 1380}, false},
       {"Image2", SplashPicture::HolePunchers, {8640, 600, 2205, 1995}, false},
   };
-  for (const PictureSpec& spec : pictures) {
+  for (const SplashImage& item : pictures) {
     auto* image = new QLabel(frame);
-    image->setObjectName(spec.name);
-    const QRect rect = scale.Rect(spec.place);
+    image->setObjectName(item.name);
+    const QRect rect = scale.Rect(item.place);
     image->setGeometry(rect);
-    image->setPixmap(DrawSplashPicture(spec.picture, rect.size()));
-    if (spec.border) image->setFrameShape(QFrame::Box);
+    image->setPixmap(DrawSplashPicture(item.picture, rect.size()));
+    if (item.border) image->setFrameShape(QFrame::Box);
     image->installEventFilter(this);
   }
   setFocusPolicy(Qt::StrongFocus);

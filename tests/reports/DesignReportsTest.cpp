@@ -13,7 +13,7 @@
 namespace rz {
 namespace {
 
-using test::PointSpec;
+using test::HandMadePoint;
 using test::RecordingPrinter;
 using test::ReportWindow;
 using Kind = RecordingPrinter::Call::Kind;

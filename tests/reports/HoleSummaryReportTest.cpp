@@ -8,7 +8,7 @@
 namespace rz {
 namespace {
 
-using test::PointSpec;
+using test::HandMadePoint;
 using test::RecordingPrinter;
 using test::ReportWindow;
 using Kind = RecordingPrinter::Call::Kind;
@@ -131,7 +131,7 @@ TEST(HoleSummary, GateOpeningsOnRigidPipeAndSizesOutsideTheSeries) {
 
 TEST(HoleSummary, DryPointsEndARunButDoNotStartOne) {
   HoleDesign d;
-  std::vector<PointSpec> points = test::WateredRun(4);
+  std::vector<HandMadePoint> points = test::WateredRun(4);
   points[2].holeInches = 0;
   points[2].flow = 0;
   points[3].spacing = 2.5f;
@@ -148,7 +148,7 @@ TEST(HoleSummary, DryPointsEndARunButDoNotStartOne) {
 TEST(HoleSummary, ALongSummaryContinuesOnANewPageUnderItsTitleBlock) {
   HoleDesign d;
   // Sizes alternate, so every furrow is a run of its own.
-  std::vector<PointSpec> points = test::WateredRun(60);
+  std::vector<HandMadePoint> points = test::WateredRun(60);
   for (size_t i = 1; i < points.size(); i += 2)
     points[i].holeInches = 0.625f;
   d.Points(points);
@@ -174,7 +174,7 @@ TEST(HoleSummary, ALongSummaryContinuesOnANewPageUnderItsTitleBlock) {
 TEST(HoleSummary, ASpacingTableWithNoRoomLeftStartsOnTheNextPage) {
   HoleDesign d;
   // 40 runs end at 10.3; the spacing table's first row would start below 10.5.
-  std::vector<PointSpec> points = test::WateredRun(40);
+  std::vector<HandMadePoint> points = test::WateredRun(40);
   for (size_t i = 1; i < points.size(); i += 2)
     points[i].holeInches = 0.625f;
   d.Points(points);

@@ -46,8 +46,8 @@ struct ReportWindow : HandMadeDesign {
 };
 
 // Watered points of one hole size, 30 feet apart from station 0.
-inline std::vector<PointSpec> WateredRun(int count, float hole = 0.5f, float flow = 5) {
-  std::vector<PointSpec> points;
+inline std::vector<HandMadePoint> WateredRun(int count, float hole = 0.5f, float flow = 5) {
+  std::vector<HandMadePoint> points;
   for (int i = 0; i < count; ++i) {
     points.push_back({.station = 30.0f * i,
                       .holeInches = hole,

@@ -13,7 +13,7 @@
 namespace rz::test {
 
 // One computation point. A hole size of 0 is a point without a hole.
-struct PointSpec {
+struct HandMadePoint {
   float station = 0;
   float holeInches = 0;
   float flow = 0;
@@ -40,11 +40,11 @@ struct HandMadeDesign : TestWindow {
   }
 
   // The points in order, 1..n; the slot after the last point is 0.
-  void Points(const std::vector<PointSpec>& points, int16_t designType = kPlannedDesign) {
+  void Points(const std::vector<HandMadePoint>& points, int16_t designType = kPlannedDesign) {
     ds.DesignType = designType;
     int16_t furrows = 0;
     int i = 1;
-    for (const PointSpec& p : points) {
+    for (const HandMadePoint& p : points) {
       ds.PointStation[i] = p.station;
       ds.HoleDiaInches[i] = p.holeInches;
       ds.HoleDia[i] = p.holeInches / 12.0f;

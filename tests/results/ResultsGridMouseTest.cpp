@@ -9,7 +9,7 @@ namespace rz {
 namespace {
 
 using test::HandMadeDesign;
-using test::PointSpec;
+using test::HandMadePoint;
 
 constexpr int kLeft = 1, kRight = 2, kNone = 0;
 
@@ -18,7 +18,7 @@ constexpr int kLeft = 1, kRight = 2, kNone = 0;
 struct AcreDesign : HandMadeDesign {
   AcreDesign() {
     Survey({{"0", "1/2"}, {"270", "1/2"}});
-    std::vector<PointSpec> points;
+    std::vector<HandMadePoint> points;
     for (int i = 0; i < 10; ++i) {
       points.push_back({.station = 30.0f * i,
                         .holeInches = 0.5f,

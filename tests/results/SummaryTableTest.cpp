@@ -9,7 +9,7 @@ namespace {
 
 using test::Cells;
 using test::HandMadeDesign;
-using test::PointSpec;
+using test::HandMadePoint;
 
 // A window showing the summary table.
 struct SummaryDesign : HandMadeDesign {
@@ -24,8 +24,8 @@ struct SummaryDesign : HandMadeDesign {
 };
 
 // Watered points of one hole size and pipe at the given stations.
-std::vector<PointSpec> Watered(std::initializer_list<float> stations, float hole = 0.5f) {
-  std::vector<PointSpec> points;
+std::vector<HandMadePoint> Watered(std::initializer_list<float> stations, float hole = 0.5f) {
+  std::vector<HandMadePoint> points;
   for (float s : stations)
     points.push_back({.station = s, .holeInches = hole, .flow = 5, .furrowLength = 400});
   return points;
@@ -77,7 +77,7 @@ TEST(SummaryTable, SurveyStationsOpenRows) {
   struct Case {
     const char* name;
     const char* secondStation;
-    std::vector<PointSpec> points;
+    std::vector<HandMadePoint> points;
     std::vector<std::string> stations;
   } cases[] = {
       // A point on station 100 and the point after it get rows; 99.5 does not
@@ -107,7 +107,7 @@ TEST(SummaryTable, SurveyStationsOpenRows) {
 TEST(SummaryTable, HoleSizeAndPipeChangesOpenRows) {
   SummaryDesign d;
   d.Survey({{"0", "1/2"}, {"300", "5/8"}});
-  std::vector<PointSpec> points = Watered({0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300});
+  std::vector<HandMadePoint> points = Watered({0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300});
   for (int i = 3; i <= 6; ++i)
     points[i].holeInches = 0.625f;  // stations 90..180
   for (int i = 8; i < 11; ++i)
@@ -142,7 +142,7 @@ TEST(SummaryTable, ComputerSelectedSizeOpensRowAtFirstPointOfNewSize) {
 TEST(SummaryTable, FirstRowHoleNumberFollowsSurveyAndAccumulatedFlowMatchesCalcGpm) {
   SummaryDesign d;
   d.Survey({{"0", "1/2"}, {"100", "1/2"}, {"250", "1/2"}});
-  std::vector<PointSpec> points;
+  std::vector<HandMadePoint> points;
   for (int i = 0; i <= 100; ++i) {
     points.push_back({.station = 2.5f * i,
                       .holeInches = 0.5f,
@@ -212,8 +212,8 @@ TEST(SummaryTable, RigidPipeRowsShowGateOpenings) {
   // the trailing zeros.
   d.f.txtDefault[11].SetText("C");
   d.f.txtDefault[12].SetText("1");
-  std::vector<PointSpec> points = Watered({0, 30});
-  for (PointSpec& p : points)
+  std::vector<HandMadePoint> points = Watered({0, 30});
+  for (HandMadePoint& p : points)
     p.holes = 2;
   d.Points(points);
   Display_Summary_Design(d.f);
