@@ -6,35 +6,27 @@
 // The budget is 15 ms.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/CommandLine.h"
-#include "bench/BenchWindow.h"
+#include "bench/LargestSurvey.h"
 #include "files/Cp1252.h"
 #include "files/DesignFile.h"
 #include "files/FileCommands.h"
 
 namespace {
 
+using rz::bench::BenchFile;
+using rz::bench::SurveyTyping;
+using rz::bench::TypeLargestSurvey;
 using rz::test::TestWindow;
-
-constexpr int kSurveyRows = 21;
-constexpr int kStationStep = 264;  // 20 x 264 ft = one mile
 
 // A defaults file as the command line is given one: Hazen C 140, orifice
 // coefficient 0.65, station interval 100, the 1/16 in. hole.
 constexpr const char kDefaultsFile[] =
     "100\r\n1/16\r\n0.65\r\n140\r\n1\r\n18\r\n1\r\n2\r\n13\r\nR\r\n1.75\r\nC\r\n1.2\r\n";
-
-std::string BenchFile(const char* name) {
-  return (std::filesystem::temp_directory_path() /
-          ("ridaraz-bench-" + std::to_string(::getpid()) + "-" + name))
-      .string();
-}
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary)
@@ -46,16 +38,8 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 // mil in the first row only, carried down by survey completion.
 bool WriteLargestSurvey(const std::string& path) {
   TestWindow w;
-  for (int r = 1; r <= kSurveyRows; ++r) {
-    const std::string station = std::to_string((r - 1) * kStationStep);
-    if (r == 1) {
-      w.Row(r, {"0", "100.00", "800", "1", "12", "1/8", "1", "10"});
-    } else {
-      w.Row(r, {station.c_str(), "100.00", "800", "", "", "1/8", "", ""});
-    }
-  }
-  w.ds.SurveyRows = kSurveyRows;
-  w.Info("1500", "2");
+  TypeLargestSurvey(w.f, SurveyTyping::CarriedDown);
+  w.ds.SurveyRows = rz::bench::kLargestSurveyRows;
   return rz::SaveDesignTo(w.f, path);
 }
 

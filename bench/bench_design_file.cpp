@@ -2,41 +2,20 @@
 // (5281 points), planned design run and shown. The budget is 50 ms for each.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "app/DesignCommands.h"
-#include "bench/BenchWindow.h"
+#include "bench/LargestSurvey.h"
 #include "files/FileCommands.h"
 
 namespace {
 
 using rz::test::TestWindow;
 
-constexpr int kSurveyRows = 21;
-constexpr int kStationStep = 264;  // 20 x 264 ft = one mile
-
-std::string BenchFile(const char* name) {
-  return (std::filesystem::temp_directory_path() /
-          ("ridaraz-bench-" + std::to_string(::getpid()) + "-" + name))
-      .string();
-}
-
-// A window showing the results of a planned design of the largest layout.
-bool RunLargestDesign(TestWindow& w) {
-  for (int r = 1; r <= kSurveyRows; ++r) {
-    const std::string station = std::to_string((r - 1) * kStationStep);
-    w.Row(r, {station.c_str(), "100.00", "800", "1", "12", "1/8", "1", "10"});
-  }
-  w.Info("1500", "2");
-  w.platform.defaultAnswer = rz::MsgResult::Yes;
-  w.platform.programFolder = BenchFile("no-program-folder");
-  rz::RunDesignCommand(w.f, rz::kPlannedDesign);
-  return w.f.Grid2.Visible && w.ds.PointCount >= 5281;
-}
+using rz::bench::BenchFile;
+using rz::bench::RunLargestDesign;
 
 void BM_SaveLargestDesign(benchmark::State& state) {
   TestWindow w;

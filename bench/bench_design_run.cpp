@@ -8,35 +8,22 @@
 #include <string>
 
 #include "app/DesignCommands.h"
-#include "bench/BenchWindow.h"
+#include "bench/LargestSurvey.h"
 
 namespace {
 
+using rz::bench::SurveyTyping;
+using rz::bench::TypeLargestSurvey;
 using rz::test::TestWindow;
-
-constexpr int kSurveyRows = 21;
-constexpr int kStationStep = 264;  // 20 x 264 ft = one mile
-
-// The largest layout as a user types it: every station with its elevation,
-// the pipe, spacing, holes and mil only in the first row, carried down.
-void TypeLargestSurvey(TestWindow& w) {
-  for (int r = 1; r <= kSurveyRows; ++r) {
-    const std::string station = std::to_string((r - 1) * kStationStep);
-    if (r == 1) {
-      w.Row(r, {"0", "100.00", "800", "1", "12", "1/8", "1", "10"});
-    } else {
-      w.Row(r, {station.c_str(), "100.00", "800", "", "", "1/8", "", ""});
-    }
-  }
-  w.Info("1500", "2");
-}
 
 void BM_DesignRun(benchmark::State& state) {
   const int kind = static_cast<int>(state.range(0));
   TestWindow w;
-  TypeLargestSurvey(w);
+  // Typed as a user types it, the first row's pipe, spacing, holes and mil
+  // carried down.
+  TypeLargestSurvey(w.f, SurveyTyping::CarriedDown);
   rz::RunDesignCommand(w.f, kind);
-  if (!w.f.Grid2.Visible || !w.ds.DesignOk || w.ds.PointCount != 5281) {
+  if (!w.f.Grid2.Visible || !w.ds.DesignOk || w.ds.PointCount != rz::bench::kLargestDesignPoints) {
     state.SkipWithError("the largest layout did not end with results");
     return;
   }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/DesignCommands.h"
-#include "bench/BenchWindow.h"
+#include "bench/LargestSurvey.h"
 #include "platform/qt/printing/QtPlotCanvas.h"
 #include "results/ProfileLayout.h"
 #include "results/ProfilePlot.h"
@@ -19,20 +19,9 @@ namespace {
 
 using rz::test::TestWindow;
 
-constexpr int kSurveyRows = 21;
-constexpr int kStationStep = 264;  // 20 x 264 ft = one mile
-constexpr int kWidth = 1600, kHeight = 1000;
+using rz::bench::RunLargestDesign;
 
-bool RunLargestDesign(TestWindow& w) {
-  for (int r = 1; r <= kSurveyRows; ++r) {
-    const std::string station = std::to_string((r - 1) * kStationStep);
-    w.Row(r, {station.c_str(), "100.00", "800", "1", "12", "1/8", "1", "10"});
-  }
-  w.Info("1500", "2");
-  w.platform.defaultAnswer = rz::MsgResult::Yes;
-  rz::RunDesignCommand(w.f, rz::kPlannedDesign);
-  return w.f.Grid2.Visible && w.ds.PointCount >= 5281;
-}
+constexpr int kWidth = 1600, kHeight = 1000;
 
 // From the design state to pixels: the plot's data, its layout at 1600 x
 // 1000 pixels, and the drawing with QPainter on an image.

@@ -2,14 +2,13 @@
 // every foot, 5281 points, planned design run and shown) printed into a PDF
 // file, as the command line's report command does. The budget is 3 s.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QGuiApplication>
 #include <filesystem>
 #include <string>
 
 #include "app/DesignCommands.h"
-#include "bench/BenchWindow.h"
+#include "bench/LargestSurvey.h"
 #include "platform/qt/printing/QtPdfPrinter.h"
 #include "reports/PrintCommands.h"
 
@@ -17,26 +16,8 @@ namespace {
 
 using rz::test::TestWindow;
 
-constexpr int kSurveyRows = 21;
-constexpr int kStationStep = 264;  // 20 x 264 ft = one mile
-
-std::string BenchFile(const char* name) {
-  return (std::filesystem::temp_directory_path() /
-          ("ridaraz-bench-" + std::to_string(::getpid()) + "-" + name))
-      .string();
-}
-
-bool RunLargestDesign(TestWindow& w) {
-  for (int r = 1; r <= kSurveyRows; ++r) {
-    const std::string station = std::to_string((r - 1) * kStationStep);
-    w.Row(r, {station.c_str(), "100.00", "800", "1", "12", "1/8", "1", "10"});
-  }
-  w.Info("1500", "2");
-  w.platform.defaultAnswer = rz::MsgResult::Yes;
-  w.platform.programFolder = BenchFile("no-program-folder");
-  rz::RunDesignCommand(w.f, rz::kPlannedDesign);
-  return w.f.Grid2.Visible && w.ds.PointCount >= 5281;
-}
+using rz::bench::BenchFile;
+using rz::bench::RunLargestDesign;
 
 void PrintLargestDesign(benchmark::State& state, rz::ReportKind kind) {
   TestWindow w;

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/DesignCommands.h"
-#include "bench/BenchWindow.h"
+#include "bench/LargestSurvey.h"
 #include "platform/qt/DesktopProgram.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/SplashWindow.h"
@@ -24,21 +24,8 @@ namespace {
 
 using rz::frmMain;
 using rz::MenuItem;
-
-constexpr int kSurveyRows = 21;
-constexpr int kStationStep = 264;  // 20 x 264 ft = one mile
-
-void TypeLargestSurvey(frmMain& f) {
-  for (int r = 1; r <= kSurveyRows; ++r) {
-    const std::string station = std::to_string((r - 1) * kStationStep);
-    const char* first[] = {"0", "100.00", "800", "1", "12", "1/8", "1", "10"};
-    const char* later[] = {station.c_str(), "100.00", "800", "", "", "1/8", "", ""};
-    for (int c = 0; c < 8; ++c)
-      f.Grid1.SetTextMatrix(r, c, r == 1 ? first[c] : later[c]);
-  }
-  f.txtInfo[2].SetText("1500");
-  f.txtInfo[3].SetText("2");
-}
+using rz::bench::SurveyTyping;
+using rz::bench::TypeLargestSurvey;
 
 MenuItem& DesignItem(frmMain& f, int kind) {
   MenuItem* items[] = {&f.mnuDesignField, &f.mnuDesignConstSlope, &f.mnuDesignDualSlope,
@@ -67,12 +54,12 @@ void BM_WindowDesignRun(benchmark::State& state) {
   BenchDesktop desktop;
   frmMain& f = desktop.program.form();
   rz::qt::MainWindow& window = *desktop.program.Main();
-  TypeLargestSurvey(f);
+  TypeLargestSurvey(f, SurveyTyping::CarriedDown);
   window.Sync();
   QAction* design = window.ActionOf(DesignItem(f, kind));
   QAction* back = window.ActionOf(f.mnuWindowInfo);
   design->trigger();
-  if (!f.Grid2.Visible || f.ds.PointCount != 5281) {
+  if (!f.Grid2.Visible || f.ds.PointCount != rz::bench::kLargestDesignPoints) {
     state.SkipWithError("the largest layout did not end with results");
     return;
   }
@@ -101,7 +88,7 @@ void BM_WindowDesignRun(benchmark::State& state) {
 void BM_CoreDesignRun(benchmark::State& state) {
   const int kind = static_cast<int>(state.range(0));
   rz::test::TestWindow w;
-  TypeLargestSurvey(w.f);
+  TypeLargestSurvey(w.f, SurveyTyping::CarriedDown);
   rz::RunDesignCommand(w.f, kind);
   for (auto _ : state) {
     state.PauseTiming();
