@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "bench/LargestSurvey.h"
-#include "files/Cp1252.h"
 #include "files/DesignFile.h"
 #include "files/FileCommands.h"
 
@@ -68,9 +68,10 @@ void BM_DesignCommand(benchmark::State& state) {
       state.SkipWithError("the largest layout did not end with results");
       break;
     }
-    std::string bytes = rz::DesignFileText(*form);
-    rz::ConvertUtf8ToCp1252(bytes);
-    WriteBytes(out, bytes);
+    std::ofstream file(out, std::ios::binary);
+    rz::WriteDesignFileBytes(*form, [&file](std::string_view piece) {
+      file.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    });
     points = form->ds.PointCount;
   }
   state.SetLabel(std::to_string(points) + " points");

@@ -1,5 +1,6 @@
 // ridaraz-cli: the design, report and export commands of RIDARAZ without a window.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ int RunReport(const rz::ReportCommandLine& options) {
     WriteTo(stderr, "ridaraz-cli: the report command is not available: " + problem + "\n");
     return rz::kExitUsage;
   }
-  rz::frmMain form(platform);
+  // On the heap: the form is most of a megabyte, and made with new it gets a
+  // block of its own (see LargeBlocks.h).
+  auto form = std::make_unique<rz::frmMain>(platform);
   rz::ReportOutputs outputs;
   outputs.openPdf = [module](const std::string& path, rz::PaperOrientation orientation) {
     return module->OpenPdf(path, orientation);
@@ -34,7 +37,7 @@ int RunReport(const rz::ReportCommandLine& options) {
                              double pixelsPerPoint) {
     return module->OpenPng(path, width, height, pixelsPerPoint);
   };
-  return rz::RunReportCommandLine(form, options, outputs);
+  return rz::RunReportCommandLine(*form, options, outputs);
 }
 
 }  // namespace
@@ -57,13 +60,13 @@ int main(int argc, char** argv) {
       return RunReport(parsed.report);
     case rz::ParsedCommandLine::Action::Export: {
       rz::ConsolePlatform platform(false, parsed.exportTable.defaults);
-      rz::frmMain form(platform);
-      return rz::RunExportCommandLine(form, parsed.exportTable);
+      auto form = std::make_unique<rz::frmMain>(platform);
+      return rz::RunExportCommandLine(*form, parsed.exportTable);
     }
     case rz::ParsedCommandLine::Action::Design:
       break;
   }
   rz::ConsolePlatform platform(parsed.design.yes, parsed.design.defaults);
-  rz::frmMain form(platform);
-  return rz::RunDesignCommandLine(form, parsed.design);
+  auto form = std::make_unique<rz::frmMain>(platform);
+  return rz::RunDesignCommandLine(*form, parsed.design);
 }

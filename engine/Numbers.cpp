@@ -2,6 +2,8 @@
 
 #include <locale.h>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <clocale>
@@ -390,6 +392,90 @@ std::string PrintedIntegerText(long value) {
   return text;
 }
 
+namespace {
+
+// A real item has seven significant digits.
+constexpr int kItemDigits = 7;
+
+// The seven significant digits of a float's exact binary value, rounded to
+// nearest with exact ties to even, and its decimal exponent, in integer
+// arithmetic: magnitude = m * 2^e, and the digits are the whole number nearest
+// m * 2^e / 10^(k - 6) for the decimal exponent k. Both sides of that quotient
+// fit in 128 bits from 1E-25 up; false below (the caller then takes the
+// general way). A magnitude above zero and finite.
+bool ItemDigitsExact(float magnitude, char (&mantissa)[kItemDigits], int& exponent) {
+  __extension__ using Wide = unsigned __int128;
+  constexpr int kFractionBits = 23, kExponentBias = 127, kSmallestExponent = -25;
+  constexpr uint64_t kSmallest = 1000000, kTooLarge = 10000000;  // 10^6 and 10^7
+  constexpr int kPowers = 39;
+  static constexpr auto kPowersOfTen = [] {
+    std::array<Wide, kPowers> powers{};
+    powers[0] = 1;
+    for (int i = 1; i < kPowers; ++i)
+      powers[static_cast<size_t>(i)] = powers[static_cast<size_t>(i) - 1] * 10;
+    return powers;
+  }();
+
+  uint32_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int biasedExponent = static_cast<int>(bits >> kFractionBits);
+  constexpr uint32_t kFractionMask = (uint32_t{1} << kFractionBits) - 1;
+  const uint32_t m = biasedExponent == 0 ? bits & kFractionMask  // subnormal
+                                         : (bits & kFractionMask) | (kFractionMask + 1);
+  const int e = std::max(biasedExponent, 1) - kExponentBias - kFractionBits;
+  // floor(log2) of the magnitude, and from it k or k - 1 (log10 2 = 78913 / 2^18
+  // to well past the exponents of a float).
+  const int log2 = e + std::bit_width(m) - 1;
+  constexpr int kLog10Of2Scaled = 78913, kLog10Shift = 18;
+  int k = (log2 * kLog10Of2Scaled) >> kLog10Shift;
+  for (;;) {
+    if (k < kSmallestExponent) return false;
+    const int scale = k - (kItemDigits - 1);
+    Wide whole = 0, remainder = 0, half = 0;
+    if (e < 0 && scale <= 0) {
+      // m * 10^-scale / 2^-e: a shift.
+      const Wide scaled = static_cast<Wide>(m) * kPowersOfTen[static_cast<size_t>(-scale)];
+      const int shift = -e;
+      whole = scaled >> shift;
+      remainder = scaled - (whole << shift);
+      half = static_cast<Wide>(1) << (shift - 1);
+    } else {
+      Wide numerator = m, denominator = 1;
+      if (e >= 0) {
+        numerator <<= e;
+      } else {
+        denominator <<= -e;
+      }
+      if (scale >= 0) {
+        denominator *= kPowersOfTen[static_cast<size_t>(scale)];
+      } else {
+        numerator *= kPowersOfTen[static_cast<size_t>(-scale)];
+      }
+      whole = numerator / denominator;
+      remainder = numerator - whole * denominator;
+      // remainder against half the denominator, without halving it.
+      remainder *= 2;
+      half = denominator;
+    }
+    if (remainder > half || (remainder == half && (whole & 1) != 0)) ++whole;
+    if (whole >= kTooLarge) {
+      ++k;  // the estimate was low, or rounding carried into an eighth digit
+      continue;
+    }
+    if (whole < kSmallest) {
+      --k;
+      continue;
+    }
+    auto digits = static_cast<uint32_t>(whole);
+    for (int i = kItemDigits - 1; i >= 0; --i, digits /= 10)
+      mantissa[i] = static_cast<char>('0' + digits % 10);
+    exponent = k;
+    return true;
+  }
+}
+
+}  // namespace
+
 std::string RealItemText(float value) {
   std::string text;
   AppendRealItemText(text, value);
@@ -413,21 +499,22 @@ void AppendRealItemText(std::string& out, float value) {
     out += std::isinf(value) ? "i.f" : "n.n";
     return;
   }
-  char scientific[32];
-  const char* end = std::to_chars(scientific, scientific + sizeof scientific,
-                                  static_cast<double>(value), std::chars_format::scientific, 6)
-                        .ptr;
-  const char* p = scientific;
-  const bool negative = *p == '-';
-  if (negative) ++p;
-  // "d.dddddde[+-]XX": the seven digits without the point, then the exponent.
-  char mantissa[7];
-  mantissa[0] = p[0];
-  std::memcpy(mantissa + 1, p + 2, 6);
-  const char* e = p + 8;
+  const bool negative = std::signbit(value);
+  char mantissa[kItemDigits];
   int exponent = 0;
-  std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
-  int digits = 7;
+  if (!ItemDigitsExact(std::fabs(value), mantissa, exponent)) {
+    char scientific[32];
+    const char* end =
+        std::to_chars(scientific, scientific + sizeof scientific,
+                      static_cast<double>(std::fabs(value)), std::chars_format::scientific, 6)
+            .ptr;
+    // "d.dddddde[+-]XX": the seven digits without the point, then the exponent.
+    mantissa[0] = scientific[0];
+    std::memcpy(mantissa + 1, scientific + 2, kItemDigits - 1);
+    const char* e = scientific + 8;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
+  }
+  int digits = kItemDigits;
   while (digits > 1 && mantissa[digits - 1] == '0')
     --digits;
 

@@ -1,6 +1,7 @@
 #include "files/Cp1252.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "files/Utf8.h"
 
@@ -71,8 +72,14 @@ std::string Utf8ToCp1252(std::string_view text) {
 }
 
 void ConvertUtf8ToCp1252(std::string& text) {
-  // Plain ASCII, nearly all of a design file, stays where it is.
+  // Plain ASCII, nearly all of a design file, stays where it is: it is passed
+  // over eight bytes at a time up to the first byte with its high bit set.
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
   size_t read = 0;
+  for (uint64_t eight = 0; read + sizeof eight <= text.size(); read += sizeof eight) {
+    std::memcpy(&eight, text.data() + read, sizeof eight);
+    if ((eight & kHighBits) != 0) break;
+  }
   while (read < text.size() && static_cast<uint8_t>(text[read]) < 0x80)
     ++read;
   size_t write = read;

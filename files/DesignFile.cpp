@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/HoleSizes.h"
+#include "files/Cp1252.h"
 #include "files/FileError.h"
 #include "files/ItemReader.h"
 #include "files/ItemWriter.h"
@@ -40,19 +41,11 @@ int16_t CheckedCount(int16_t count, int largest) {
   return count;
 }
 
-}  // namespace
-
-std::string DesignFileText(frmMain& f) {
+// Every item of the file, in the layout's order.
+void WriteDesignItems(frmMain& f, ItemWriter& out) {
   const DesignState& ds = f.ds;
   const int surveyRows = ds.SurveyRows;
   const int points = ds.PointCount;
-  ItemWriter out;
-  // About 200 bytes a point and 20 a survey cell; a little over is cheaper
-  // than growing a megabyte text.
-  constexpr size_t kBytesPerPoint = 256, kBytesPerSurveyRow = 8 * 24, kHeaderBytes = 1024;
-  out.Reserve(kHeaderBytes + kBytesPerSurveyRow * static_cast<size_t>(std::max(surveyRows, 0)) +
-              kBytesPerPoint * static_cast<size_t>(std::max(points, 0)));
-
   out.Placeholder();
   out.EndLine();
   out.Integer(ds.SurveyRows);
@@ -108,7 +101,35 @@ std::string DesignFileText(frmMain& f) {
     out.Integer(ds.FurrowLengthShare[i]), out.EndLine();
     out.Real(ds.HoleNumber[i]), out.Text(ds.PointMil[i]), out.EndLine();
   }
+}
+
+}  // namespace
+
+std::string DesignFileText(frmMain& f) {
+  ItemWriter out;
+  // About 200 bytes a point and 20 a survey cell; a little over is cheaper
+  // than growing a megabyte text.
+  constexpr size_t kBytesPerPoint = 256, kBytesPerSurveyRow = 8 * 24, kHeaderBytes = 1024;
+  out.Reserve(kHeaderBytes +
+              kBytesPerSurveyRow * static_cast<size_t>(std::max<int>(f.ds.SurveyRows, 0)) +
+              kBytesPerPoint * static_cast<size_t>(std::max<int>(f.ds.PointCount, 0)));
+  WriteDesignItems(f, out);
   return out.TakeUtf8();
+}
+
+void WriteDesignFileBytes(frmMain& f, const PieceWriter& write) {
+  // Pieces of this size stay in the processor's cache from their writing to
+  // the system's copy of them.
+  constexpr size_t kPieceBytes = size_t{64} << 10;
+  ItemWriter out;
+  out.StreamTo(
+      [&write](std::string& piece) {
+        ConvertUtf8ToCp1252(piece);
+        write(piece);
+      },
+      kPieceBytes);
+  WriteDesignItems(f, out);
+  out.Flush();
 }
 
 void ReadDesignItems(frmMain& f, ItemReader& in) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/DesignState.h"
+#include "files/FileIO.h"
 
 namespace rz {
 
@@ -20,6 +21,9 @@ inline constexpr int kMaxFilePoints = 5283;
 
 // The file's text (UTF-8) for the current design, FilePath included as it is.
 std::string DesignFileText(frmMain& f);
+// The file's bytes (Windows-1252) for the current design, handed to `write`
+// in pieces of some tens of kilobytes.
+void WriteDesignFileBytes(frmMain& f, const PieceWriter& write);
 
 // Reads the items of a design file, in the layout's order, into the window and
 // its design state. Every value is stored as soon as it is read, so a failure

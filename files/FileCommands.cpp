@@ -244,9 +244,7 @@ void SaveFile(frmMain& f) {
 bool SaveDesignTo(frmMain& f, const std::string& path) {
   int errorNumber = 0;
   try {
-    std::string bytes = DesignFileText(f);
-    ConvertUtf8ToCp1252(bytes);
-    WriteFileAtomically(path, bytes);
+    WriteFileAtomically(path, [&f](const PieceWriter& write) { WriteDesignFileBytes(f, write); });
   } catch (const FileError& failure) {
     errorNumber = failure.number();
   } catch (const ArithmeticFailure& failure) {

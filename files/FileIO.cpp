@@ -96,6 +96,11 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  WriteFileAtomically(path, [bytes](const PieceWriter& write) { write(bytes); });
+}
+
+void WriteFileAtomically(const std::string& path,
+                         const std::function<void(const PieceWriter& write)>& produce) {
   if (path.empty()) throw FileError(kErrCannotOpen);
   const std::string target = ResolvedTarget(path);
   struct stat existing {};
@@ -124,8 +129,17 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     throw FileError(number);
   };
   if (exists) ::fchmod(file.get(), existing.st_mode & 07777);
+  try {
+    produce([&](std::string_view piece) {
+      if (!WriteAll(file.get(), piece)) throw FileError(kErrDiskFull);
+    });
+  } catch (...) {
+    file.Close();
+    ::unlink(temporary.c_str());
+    throw;
+  }
   // The data must be on the disk before the rename makes it the file.
-  if (!WriteAll(file.get(), bytes) || ::fsync(file.get()) != 0) {
+  if (::fsync(file.get()) != 0) {
     file.Close();
     fail(kErrDiskFull);
   }

@@ -67,6 +67,21 @@ void ItemWriter::Dynamic(const DynamicValue& value) {
 void ItemWriter::EndLine() {
   text_ += kLineEnd;
   lineHasItem_ = false;
+  if (sink_ && text_.size() >= pieceBytes_) Flush();
+}
+
+void ItemWriter::StreamTo(std::function<void(std::string& piece)> sink, size_t pieceBytes) {
+  sink_ = std::move(sink);
+  pieceBytes_ = pieceBytes;
+  // Room for a piece and the line that ends it.
+  constexpr size_t kLineRoom = 4096;
+  text_.reserve(pieceBytes + kLineRoom);
+}
+
+void ItemWriter::Flush() {
+  if (!sink_ || text_.empty()) return;
+  sink_(text_);
+  text_.clear();
 }
 
 std::string ItemWriter::Bytes() const {

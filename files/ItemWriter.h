@@ -2,6 +2,7 @@
 // The text is built in UTF-8; Bytes() gives the file's Windows-1252 bytes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,14 @@ class ItemWriter {
   // grows without being copied again and again.
   void Reserve(size_t bytes) { text_.reserve(bytes); }
 
+  // Hands the text over in pieces as it is written: whenever a line ends with
+  // at least `pieceBytes` bytes held, the sink gets them (and may change them,
+  // as the conversion to the file's bytes does) and the writer starts afresh
+  // in the same buffer. Pieces always end at a line end. Flush() hands over
+  // what is left.
+  void StreamTo(std::function<void(std::string& piece)> sink, size_t pieceBytes);
+  void Flush();
+
   const std::string& Utf8() const { return text_; }
   // The text written, handed over (the writer is left empty).
   std::string TakeUtf8() { return std::move(text_); }
@@ -39,6 +48,8 @@ class ItemWriter {
 
   std::string text_;
   bool lineHasItem_ = false;
+  std::function<void(std::string&)> sink_;
+  size_t pieceBytes_ = 0;
 };
 
 // A text item cannot hold a double quote: it would end the text when read back.

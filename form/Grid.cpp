@@ -16,26 +16,19 @@ void Grid::Resize(int rows, int cols) {
   if (cols == cols_) {
     // Rows added or taken off at the bottom: every kept cell stays where it is.
     cells_.resize(count);
-    backColors_.resize(count, kDefaultColor);
-    foreColors_.resize(count, kDefaultColor);
-    cellAlignments_.resize(count, 0);
+    formats_.resize(count);
   } else {
-    std::vector<std::string> cells(count);
-    std::vector<Color> back(count, kDefaultColor), fore(count, kDefaultColor);
-    std::vector<int> align(count, 0);
+    std::vector<std::string, LargeBlockAllocator<std::string>> cells(count);
+    std::vector<CellFormat, LargeBlockAllocator<CellFormat>> formats(count);
     for (int r = 0; r < std::min(rows, rows_); ++r) {
       for (int c = 0; c < std::min(cols, cols_); ++c) {
         size_t to = static_cast<size_t>(r) * cols + c;
         cells[to] = std::move(cells_[Index(r, c)]);
-        back[to] = backColors_[Index(r, c)];
-        fore[to] = foreColors_[Index(r, c)];
-        align[to] = cellAlignments_[Index(r, c)];
+        formats[to] = formats_[Index(r, c)];
       }
     }
     cells_ = std::move(cells);
-    backColors_ = std::move(back);
-    foreColors_ = std::move(fore);
-    cellAlignments_ = std::move(align);
+    formats_ = std::move(formats);
   }
   colWidths_.resize(static_cast<size_t>(cols), -1);
   colAlignments_.resize(static_cast<size_t>(cols), 0);
@@ -142,39 +135,37 @@ void Grid::SetColAlignment(int col, int alignment) {
 }
 
 Color Grid::CellBackColorAt(int row, int col) const {
-  return Inside(row, col) ? backColors_[Index(row, col)] : kDefaultColor;
+  return Inside(row, col) ? formats_[Index(row, col)].back : kDefaultColor;
 }
 
 Color Grid::CellForeColorAt(int row, int col) const {
-  return Inside(row, col) ? foreColors_[Index(row, col)] : kDefaultColor;
+  return Inside(row, col) ? formats_[Index(row, col)].fore : kDefaultColor;
 }
 
 int Grid::CellAlignmentAt(int row, int col) const {
-  return Inside(row, col) ? cellAlignments_[Index(row, col)] : 0;
+  return Inside(row, col) ? formats_[Index(row, col)].alignment : 0;
 }
 
 void Grid::SetCellAlignmentAt(int row, int col, int alignment) {
   if (!Inside(row, col)) return;
-  cellAlignments_[Index(row, col)] = alignment;
+  formats_[Index(row, col)].alignment = alignment;
   ++cellChanges_;
 }
 
 void Grid::SetCellBackColorAt(int row, int col, Color color) {
   if (!Inside(row, col)) return;
-  backColors_[Index(row, col)] = color;
+  formats_[Index(row, col)].back = color;
   ++cellChanges_;
 }
 
 void Grid::SetCellForeColorAt(int row, int col, Color color) {
   if (!Inside(row, col)) return;
-  foreColors_[Index(row, col)] = color;
+  formats_[Index(row, col)].fore = color;
   ++cellChanges_;
 }
 
 void Grid::ClearFormatting() {
-  std::fill(backColors_.begin(), backColors_.end(), kDefaultColor);
-  std::fill(foreColors_.begin(), foreColors_.end(), kDefaultColor);
-  std::fill(cellAlignments_.begin(), cellAlignments_.end(), 0);
+  std::fill(formats_.begin(), formats_.end(), CellFormat{});
   ++cellChanges_;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LargeBlocks.h"
 #include "form/Controls.h"
 
 namespace rz {
@@ -101,10 +102,17 @@ class Grid : public Control {
   size_t Index(int row, int col) const { return static_cast<size_t>(row) * cols_ + col; }
 
   int rows_ = 2, cols_ = 2;
-  std::vector<std::string> cells_ = std::vector<std::string>(4);
-  std::vector<Color> backColors_ = std::vector<Color>(4, kDefaultColor);
-  std::vector<Color> foreColors_ = std::vector<Color>(4, kDefaultColor);
-  std::vector<int> cellAlignments_ = std::vector<int>(4, 0);
+  // The results table's cells come to two megabytes.
+  std::vector<std::string, LargeBlockAllocator<std::string>> cells_ =
+      std::vector<std::string, LargeBlockAllocator<std::string>>(4);
+  // Each cell's colours and alignment, side by side.
+  struct CellFormat {
+    Color back = kDefaultColor;
+    Color fore = kDefaultColor;
+    int alignment = 0;
+  };
+  std::vector<CellFormat, LargeBlockAllocator<CellFormat>> formats_ =
+      std::vector<CellFormat, LargeBlockAllocator<CellFormat>>(4);
   std::vector<int> colWidths_ = std::vector<int>(2, -1);
   std::vector<int> colAlignments_ = std::vector<int>(2, 0);
   std::vector<int> rowHeights_ = std::vector<int>(2, -1);

@@ -9,6 +9,7 @@
 #include "engine/DesignInput.h"
 #include "engine/DesignState.h"
 #include "engine/InputFields.h"
+#include "engine/LargeBlocks.h"
 #include "form/Controls.h"
 #include "form/Grid.h"
 #include "platform/Platform.h"
@@ -52,6 +53,11 @@ class frmMain {
   explicit frmMain(Platform& platform);
   frmMain(const frmMain&) = delete;
   frmMain& operator=(const frmMain&) = delete;
+
+  // The form holds the design's arrays (most of a megabyte): one made with new
+  // gets a large block of its own (see LargeBlocks.h).
+  static void* operator new(std::size_t bytes) { return AllocateLargeBlock(bytes); }
+  static void operator delete(void* form, std::size_t bytes) { FreeLargeBlock(form, bytes); }
 
   Platform& platform;
   DesignState ds;

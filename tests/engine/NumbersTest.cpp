@@ -4,6 +4,13 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace rz {
 namespace {
@@ -187,6 +194,75 @@ TEST(RealItemText, SevenSignificantDigitsAndExponentForms) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(RealItemText(c.value), c.text) << c.value;
+}
+
+// A real item as printf's "%.6e" rounds it, rearranged into the item's form:
+// the reference the writer's own digits must always agree with.
+std::string PrintfItemText(float value) {
+  if (value == 0.0f) return "0";
+  char scientific[32];
+  std::snprintf(scientific, sizeof scientific, "%.6e", static_cast<double>(value));
+  const char* p = scientific;
+  std::string text;
+  if (*p == '-') text += *p++;
+  std::string digits = std::string(1, p[0]) + std::string(p + 2, 6);
+  const int exponent = std::atoi(p + 9);
+  while (digits.size() > 1 && digits.back() == '0')
+    digits.pop_back();
+  if (exponent < -4 || exponent >= 7) {
+    text += digits.substr(0, 1);
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    char power[16];
+    std::snprintf(power, sizeof power, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return text + power;
+  }
+  if (exponent < 0)
+    return text + "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+  const size_t whole = static_cast<size_t>(exponent) + 1;
+  if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
+  return text + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+float FloatOfBits(uint32_t bits) {
+  float value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+TEST(RealItemText, AgreesWithPrintfRoundingEverywhere) {
+  std::vector<float> values = {
+      1234567.5f,  1234568.5f, 9999999.5f, 8388607.5f, 999999.94f, 0.99999997f,  // ties, carries
+      1e-25f,      9.9e-26f,   1e-30f,     1.4e-45f,   FLT_MIN,    16777215.0f,  // small, subnormal
+      16777216.0f, 1e10f,      3e38f,      FLT_MAX,    0.1f,       1.0f / 3.0f,
+  };
+  // Every power of ten a float reaches, and its neighbours on both sides.
+  for (int k = -45; k <= 38; ++k) {
+    float power = std::pow(10.0f, static_cast<float>(k));
+    for (int step = 0; step < 3; ++step) {
+      values.push_back(power);
+      values.push_back(std::nextafter(power, 0.0f));
+      values.push_back(std::nextafter(power, FLT_MAX));
+      power = std::nextafter(power, FLT_MAX);
+    }
+  }
+  // Halves between whole numbers of seven and eight digits: exact ties.
+  for (uint32_t whole = 1000000; whole < 8388608; whole += 7919)
+    values.push_back(static_cast<float>(whole) + 0.5f);
+  // Any bit pattern of a finite float, either sign.
+  std::mt19937 draw(20261214);
+  for (int i = 0; i < 200000; ++i) {
+    const float value = FloatOfBits(static_cast<uint32_t>(draw()));
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  int mismatches = 0;
+  for (float value : values) {
+    for (float signed_value : {value, -value}) {
+      if (RealItemText(signed_value) != PrintfItemText(signed_value) && ++mismatches <= 5)
+        ADD_FAILURE() << signed_value << ": " << RealItemText(signed_value) << " against "
+                      << PrintfItemText(signed_value);
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/Cp1252.h"
 #include "files/FileCommands.h"
 #include "files/FileError.h"
 #include "files/ItemReader.h"
@@ -95,6 +100,32 @@ TEST(DesignFile, WritesTheLayoutInOrder) {
   std::string text = DesignFileText(w.f());
   EXPECT_EQ(text, kSmallDesign);
   EXPECT_EQ(LoadedWindow::Lines(text).size(), 26u + 8 + 21);
+}
+
+TEST(DesignFile, ALargeDesignGoesOutInPiecesThatMakeTheWholeFile) {
+  LoadedWindow w;
+  FillSmallDesign(w.f());
+  // Some thousands of points, with texts the code page holds in one byte.
+  DesignState& ds = w.ds();
+  constexpr int kPoints = 2000;
+  ds.PointCount = kPoints, ds.FurrowCount = kPoints;
+  for (int i = 1; i <= kPoints; ++i) {
+    ds.PointStation[i] = static_cast<float>(i) * 1.5f;
+    ds.PointHead[i] = 2.0f + 0.001f * static_cast<float>(i);
+    ds.PointMil[i] = i % 3 == 0 ? "10\u201D" : "7";
+    w.f().Grid2.SetTextMatrix(i, 0, std::to_string(i));
+    w.f().Grid2.SetTextMatrix(i, 9, "caf\u00E9");
+  }
+  std::vector<std::string> pieces;
+  WriteDesignFileBytes(w.f(), [&](std::string_view piece) { pieces.emplace_back(piece); });
+  std::string joined;
+  for (const std::string& piece : pieces) {
+    EXPECT_EQ(piece.substr(piece.size() - 2), "\r\n");  // never a line cut in two
+    joined += piece;
+  }
+  EXPECT_GT(pieces.size(), 2u);
+  EXPECT_EQ(joined, Utf8ToCp1252(DesignFileText(w.f())));
+  EXPECT_NE(joined.find("\"caf\xE9\""), std::string::npos);
 }
 
 TEST(DesignFile, ReadingGivesBackEveryField) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "files/Cp1252.h"
 #include "files/FileError.h"
@@ -144,8 +146,14 @@ TEST(Cp1252, ConvertsBothWaysAndMarksWhatTheCodePageLacks) {
   EXPECT_EQ(Cp1252ToUtf8("\x80\xE9\x81"), "\u20AC\u00E9\u0081");
   EXPECT_EQ(Utf8ToCp1252("caf\u00E9 \u2014 \u4E2D \xFF ok"), "caf\xE9 \x97 ? ? ok");
   // Converted within the text, as a save converts the design file's text.
-  for (std::string inPlace :
-       {text, std::string("caf\u00E9 \u2014 \u4E2D \xFF ok"), std::string("plain \xE2\x80")}) {
+  std::vector<std::string> texts = {text, "caf\u00E9 \u2014 \u4E2D \xFF ok", "plain \xE2\x80"};
+  // Plain text of every length before the first character beyond ASCII, and
+  // after it.
+  for (size_t plain = 0; plain < 20; ++plain) {
+    texts.push_back(std::string(plain, 'a') + "\u00E9" + std::string(plain, 'b'));
+    texts.push_back(std::string(plain, 'c'));
+  }
+  for (std::string inPlace : texts) {
     const std::string copied = Utf8ToCp1252(inPlace);
     ConvertUtf8ToCp1252(inPlace);
     EXPECT_EQ(inPlace, copied);
