@@ -4,10 +4,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <vector>
 
 namespace rz::qt {
 
@@ -16,6 +19,10 @@ namespace {
 // A row whose height the grid does not set is this high, as the grid control's
 // own default.
 constexpr int kDefaultRowHeightTwips = 240;
+// The grid lines between the cells are one pixel wide.
+constexpr int kGridLine = 1;
+
+}  // namespace
 
 // Paints a cell as the grid control does: its own colours, the selection
 // highlighted except the current cell, which carries a focus frame. Reads the
@@ -28,28 +35,35 @@ class CellPainter : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    const int row = index.row(), col = index.column();
     const bool current = index == view_.currentIndex();
     const bool selected = (option.state & QStyle::State_Selected) && !current;
+    PaintCell(painter, option.rect, index.row(), index.column(), selected, current, option.palette,
+              option.font);
+  }
+
+  // One cell in its rectangle of the viewport; the palette's current colour
+  // group is the one the cell is painted in.
+  void PaintCell(QPainter* painter, const QRect& rect, int row, int col, bool selected,
+                 bool current, const QPalette& palette, const QFont& font) const {
     QColor back = model_.Background(row, col);
     QColor fore = model_.Foreground(row, col);
     if (selected) {
-      back = option.palette.color(QPalette::Highlight);
-      fore = option.palette.color(QPalette::HighlightedText);
+      back = palette.color(QPalette::Highlight);
+      fore = palette.color(QPalette::HighlightedText);
     }
-    if (!back.isValid()) back = option.palette.color(QPalette::Base);
-    if (!fore.isValid()) fore = option.palette.color(QPalette::Text);
-    painter->fillRect(option.rect, back);
+    if (!back.isValid()) back = palette.color(QPalette::Base);
+    if (!fore.isValid()) fore = palette.color(QPalette::Text);
+    painter->fillRect(rect, back);
     const QString text = model_.Text(row, col);
     if (!text.isEmpty()) {
       painter->setPen(fore);
-      DrawCellText(painter, option, text, model_.Alignment(row, col));
+      DrawCellText(painter, rect, font, text, model_.Alignment(row, col));
     }
     if (current) {
-      QPen frame(option.palette.color(QPalette::Text));
+      QPen frame(palette.color(QPalette::Text));
       frame.setStyle(view_.hasFocus() ? Qt::DotLine : Qt::SolidLine);
       painter->setPen(frame);
-      painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+      painter->drawRect(rect.adjusted(0, 0, -1, -1));
     }
   }
 
@@ -57,20 +71,20 @@ class CellPainter : public QStyledItemDelegate {
   // Cell texts are drawn from laid-out texts kept by their text: a results
   // table repeats few texts, and laying a text out costs far more than
   // drawing it.
-  void DrawCellText(QPainter* painter, const QStyleOptionViewItem& option, const QString& text,
+  void DrawCellText(QPainter* painter, const QRect& rect, const QFont& font, const QString& text,
                     Qt::Alignment alignment) const {
-    if (option.font != cacheFont_ || cache_.size() > kMostCachedTexts) {
+    if (font != cacheFont_ || cache_.size() > kMostCachedTexts) {
       cache_.clear();
-      cacheFont_ = option.font;
+      cacheFont_ = font;
     }
     QStaticText& laid = cache_[text];
     if (laid.text().isEmpty()) {
       laid.setText(text);
       laid.setTextFormat(Qt::PlainText);
       laid.setPerformanceHint(QStaticText::AggressiveCaching);
-      laid.prepare(QTransform(), option.font);
+      laid.prepare(QTransform(), font);
     }
-    const QRect area = option.rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
+    const QRect area = rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
     const QSizeF size = laid.size();
     qreal x = area.left();
     if (alignment & Qt::AlignHCenter) x = area.left() + (area.width() - size.width()) / 2;
@@ -92,6 +106,8 @@ class CellPainter : public QStyledItemDelegate {
   mutable QFont cacheFont_;
 };
 
+namespace {
+
 QString ColorName(Color color, const char* fallback) {
   const QColor qcolor = ToQColor(color);
   return qcolor.isValid() ? qcolor.name() : QString(fallback);
@@ -100,9 +116,12 @@ QString ColorName(Color color, const char* fallback) {
 }  // namespace
 
 GridView::GridView(const Grid& grid, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(new GridModel(grid, this)) {
+    : QTableView(parent),
+      grid_(grid),
+      model_(new GridModel(grid, this)),
+      cells_(new CellPainter(*model_, *this, this)) {
   setModel(model_);
-  setItemDelegate(new CellPainter(*model_, *this, this));
+  setItemDelegate(cells_);
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -182,6 +201,93 @@ void GridView::ApplyCursor() {
     if (current.isValid()) scrollTo(current, QAbstractItemView::EnsureVisible);
   }
   viewport()->update();
+}
+
+bool GridView::PaintsDirectly() const {
+  const QHeaderView* rows = verticalHeader();
+  const QHeaderView* cols = horizontalHeader();
+  return !isRightToLeft() && !alternatingRowColors() && gridStyle() == Qt::SolidLine &&
+         !rows->sectionsHidden() && !rows->sectionsMoved() && !cols->sectionsMoved();
+}
+
+void GridView::paintEvent(QPaintEvent* event) {
+  // The table's own painting goes through the style and a full set of item
+  // options for every cell. The grid's cells are all plain, so they are
+  // painted here straight from the grid, pixel for pixel as the table paints
+  // them, and the grid lines are filled in one stroke each: a whole screen of
+  // results repaints in a fraction of the time.
+  if (!PaintsDirectly()) {
+    QTableView::paintEvent(event);
+    return;
+  }
+  const QHeaderView* rows = verticalHeader();
+  const QHeaderView* cols = horizontalHeader();
+  if (rows->count() == 0 || cols->count() == 0) return;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  QPalette palette = option.palette;
+  if (option.state & QStyle::State_Enabled) palette.setCurrentColorGroup(QPalette::Normal);
+  const int gridSize = showGrid() ? kGridLine : 0;
+  const QColor gridColor = QColor::fromRgba(
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+
+  // The cells end at the last row and column; the viewport's background
+  // shows beyond them.
+  QRect area = event->region().boundingRect();
+  area.setRight(std::min(area.right(), cols->length() - cols->offset() - 1));
+  area.setBottom(std::min(area.bottom(), rows->length() - rows->offset() - 1));
+  if (!area.isValid()) return;
+  int left = cols->visualIndexAt(area.left());
+  int right = cols->visualIndexAt(area.right());
+  if (left < 0) left = 0;
+  if (right < 0) right = cols->count() - 1;
+  const int top = rows->visualIndexAt(area.top());
+  int bottom = rows->visualIndexAt(area.bottom());
+  if (bottom < 0) bottom = rows->count() - 1;
+  if (top < 0 || top > bottom) return;
+
+  struct Column {
+    int col, x, width;
+  };
+  std::vector<Column> shown;
+  for (int col = left; col <= right; ++col) {
+    if (!cols->isSectionHidden(col))
+      shown.push_back({col, columnViewportPosition(col), columnWidth(col) - gridSize});
+  }
+  const QItemSelection selection = selectionModel()->selection();
+  const QModelIndex current = currentIndex();
+
+  QPainter painter(viewport());
+  for (int row = top; row <= bottom; ++row) {
+    const int y = rowViewportPosition(row);
+    const int height = rowHeight(row) - gridSize;
+    for (const Column& column : shown) {
+      const bool isCurrent = current.row() == row && current.column() == column.col;
+      bool selected = false;
+      if (!isCurrent) {
+        for (const QItemSelectionRange& range : selection) {
+          if (row >= range.top() && row <= range.bottom() && column.col >= range.left() &&
+              column.col <= range.right()) {
+            selected = true;
+            break;
+          }
+        }
+      }
+      cells_->PaintCell(&painter, QRect(column.x, y, column.width, height), row, column.col,
+                        selected, isCurrent, palette, option.font);
+    }
+  }
+  if (!gridSize) return;
+  // Each row's line below it and each column's line to its right, across the
+  // painted area.
+  for (int row = top; row <= bottom; ++row) {
+    const int lineY = rowViewportPosition(row) + rowHeight(row) - gridSize;
+    painter.fillRect(QRect(area.left(), lineY, area.width(), kGridLine), gridColor);
+  }
+  for (const Column& column : shown) {
+    painter.fillRect(QRect(column.x + column.width, area.top(), kGridLine, area.height()),
+                     gridColor);
+  }
 }
 
 QPoint GridView::CellAt(QPoint viewportPoint) const {

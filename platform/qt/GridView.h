@@ -13,6 +13,8 @@
 
 namespace rz::qt {
 
+class CellPainter;
+
 class GridView : public QTableView {
   Q_OBJECT
  public:
@@ -58,13 +60,19 @@ class GridView : public QTableView {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Whether the view is laid out as the grid lays it out (left to right, no
+  // rows hidden, no sections moved), so that paintEvent paints the cells
+  // itself; otherwise the table paints them.
+  bool PaintsDirectly() const;
   void ApplyShape(const TwipScale& scale);
   void ApplyCursor();
 
   const Grid& grid_;
   GridModel* model_;
+  CellPainter* cells_;
   unsigned seenChanges_ = ~0u;
   int seenTopRow_ = -1, seenRow_ = -1, seenCol_ = -1;
   bool reset_ = true;

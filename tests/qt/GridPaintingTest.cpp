@@ -1,0 +1,97 @@
+// The grid view paints its cells itself, for speed; what it paints must be
+// what the table view's own painting shows, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <QTableView>
+#include <string>
+
+#include "platform/qt/GridView.h"
+#include "tests/qt/DesktopFixture.h"
+
+namespace rz::test {
+namespace {
+
+constexpr int kRows = 60, kCols = 6;
+constexpr Color kCellBack = 0x00FFFF, kCellFore = 0x0000FF;
+
+// A grid with texts long and short, centred and not, coloured cells, a
+// hidden column and a selection with the cursor inside it.
+void Fill(Grid& grid) {
+  grid.SetShape(kRows, kCols);
+  for (int col = 0; col < kCols; ++col) {
+    grid.SetTextMatrix(0, col, "Title " + std::to_string(col));
+    grid.SetColWidth(col, 900);
+  }
+  grid.SetColWidth(2, 0);
+  grid.SetColAlignment(1, kAlignCenter);
+  for (int row = 1; row < kRows; ++row) {
+    for (int col = 0; col < kCols; ++col)
+      grid.SetTextMatrix(
+          row, col,
+          col == 4 ? "a text far too long for its cell" : std::to_string(row * 7.25 + col));
+  }
+  grid.SetCellBackColorAt(3, 3, kCellBack);
+  grid.SetCellForeColorAt(4, 1, kCellFore);
+  grid.MoveTo(5, 1);
+  grid.SetRowSel(8);
+  grid.SetColSel(3);
+}
+
+int DifferentPixels(const QImage& a, const QImage& b) {
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x)
+      count += a.pixel(x, y) != b.pixel(x, y);
+  }
+  return count;
+}
+
+// The table view's own painting of the same model, selection and cell
+// painter, laid out as the grid view.
+QImage TablePainting(qt::GridView& view) {
+  QTableView table;
+  table.setModel(view.Model());
+  table.setSelectionModel(view.selectionModel());
+  table.setItemDelegate(view.itemDelegate());
+  table.setFont(view.font());
+  table.setWordWrap(false);
+  table.verticalHeader()->hide();
+  table.verticalHeader()->setMinimumSectionSize(1);
+  table.verticalHeader()->setDefaultSectionSize(view.verticalHeader()->defaultSectionSize());
+  table.horizontalHeader()->setFixedHeight(view.horizontalHeader()->height());
+  for (int col = 0; col < kCols; ++col) {
+    table.setColumnHidden(col, view.isColumnHidden(col));
+    table.setColumnWidth(col, view.columnWidth(col));
+  }
+  table.resize(view.size());
+  table.show();
+  table.verticalScrollBar()->setValue(view.verticalScrollBar()->value());
+  table.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value());
+  return table.viewport()->grab().toImage();
+}
+
+TEST(GridPaintingTest, CellsPaintAsTheTableViewPaintsThem) {
+  Application();
+  const qt::TwipScale scale;
+  for (const bool scrolled : {false, true}) {
+    SCOPED_TRACE(scrolled ? "scrolled" : "at the top");
+    Grid grid;
+    Fill(grid);
+    if (scrolled) grid.SetTopRow(20);
+    qt::GridView view(grid, nullptr);
+    view.resize(250, 300);
+    view.show();
+    view.Sync(scale);
+    if (scrolled) view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    const QImage own = view.viewport()->grab().toImage();
+    const QImage table = TablePainting(view);
+    ASSERT_EQ(own.size(), table.size());
+    EXPECT_EQ(DifferentPixels(own, table), 0);
+  }
+}
+
+}  // namespace
+}  // namespace rz::test
