@@ -1,5 +1,7 @@
 #include "platform/qt/GridView.h"
 
+#include "platform/qt/CachedScrollBarStyle.h"
+
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStaticText>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <vector>
@@ -135,6 +138,11 @@ GridView::GridView(const Grid& grid, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   // Uniform rows let a view of 5283 rows lay out at once.
   verticalHeader()->setMinimumSectionSize(1);
+  // The bars come from the cache when the grid shows again as it was.
+  auto* barStyle = new CachedScrollBarStyle(QStyleFactory::create(style()->name()));
+  barStyle->setParent(this);
+  verticalScrollBar()->setStyle(barStyle);
+  horizontalScrollBar()->setStyle(barStyle);
   // The form keeps the first row shown, however the view came to scroll.
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     const int first = FirstShownRow();

@@ -93,5 +93,26 @@ TEST(GridPaintingTest, CellsPaintAsTheTableViewPaintsThem) {
   }
 }
 
+TEST(GridPaintingTest, ScrollBarsFromTheCachePaintAsTheStylePaintsThem) {
+  Application();
+  Grid grid;
+  Fill(grid);
+  qt::GridView view(grid, nullptr);
+  view.resize(250, 300);
+  view.show();
+  view.Sync(qt::TwipScale());
+  for (QScrollBar* bar : {view.verticalScrollBar(), view.horizontalScrollBar()}) {
+    QScrollBar plain(bar->orientation());
+    plain.setRange(bar->minimum(), bar->maximum());
+    plain.setPageStep(bar->pageStep());
+    plain.setValue(bar->value() + 3);
+    plain.resize(bar->size());
+    bar->setValue(bar->value() + 3);
+    // Painted once into the cache, then taken from it.
+    for (int time = 0; time < 2; ++time)
+      EXPECT_EQ(DifferentPixels(bar->grab().toImage(), plain.grab().toImage()), 0);
+  }
+}
+
 }  // namespace
 }  // namespace rz::test
