@@ -306,17 +306,21 @@ std::string FormatPattern(double value, std::string_view pattern) {
          all[intCount + fracCount - 1] == '0')
     --fracCount;
 
-  std::string out;
-  out.reserve(parts.prefix.size() + 1 + zeros + significant + 1 + fracCount + parts.suffix.size());
-  out += parts.prefix;
-  if (value < 0 && nonZero) out += '-';
-  out.append(zeros, '0');
-  out.append(all + start, significant);
+  // The text is written straight into the string, made at its full length
+  // once (short enough to need no allocation for a results cell).
+  const bool minus = value < 0 && nonZero;
+  const size_t length = parts.prefix.size() + (minus ? 1 : 0) + zeros + significant +
+                        (parts.hasPoint ? 1 + fracCount : 0) + parts.suffix.size();
+  std::string out(length, '\0');
+  char* q = std::copy(parts.prefix.begin(), parts.prefix.end(), out.data());
+  if (minus) *q++ = '-';
+  q = std::fill_n(q, zeros, '0');
+  q = std::copy_n(all + start, significant, q);
   if (parts.hasPoint) {
-    out += '.';
-    out.append(all + intCount, fracCount);
+    *q++ = '.';
+    q = std::copy_n(all + intCount, fracCount, q);
   }
-  out += parts.suffix;
+  std::copy(parts.suffix.begin(), parts.suffix.end(), q);
   return out;
 }
 
