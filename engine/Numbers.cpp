@@ -64,11 +64,22 @@ size_t NumberLength(std::string_view text, size_t pos) {
 }
 
 // Parses a number already known to match the syntax, independently of the
-// process locale (a desktop locale may use a decimal comma).
+// process locale (a desktop locale may use a decimal comma), to the nearest
+// double. from_chars does it several times faster than strtod (a design file
+// holds a hundred thousand numbers); it takes no plus sign, and a magnitude
+// beyond the doubles either way is left to strtod, which tells an overflow
+// from an underflow to zero or a denormal.
 double ParseNumber(std::string_view number) {
+  std::string_view unsigned_ = number;
+  if (!unsigned_.empty() && unsigned_.front() == '+') unsigned_.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), value);
+  if (error == std::errc() && end == unsigned_.data() + unsigned_.size()) return value;
+
   static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
   std::string copy(number);
-  double value = strtod_l(copy.c_str(), nullptr, cLocale);
+  value = strtod_l(copy.c_str(), nullptr, cLocale);
   if (std::isinf(value)) throw ArithmeticFailure(ArithmeticFailure::Kind::Overflow);
   return value;
 }
