@@ -64,11 +64,22 @@ size_t NumberLength(std::string_view text, size_t pos) {
 }
 
 // Parses a number already known to match the syntax, independently of the
-// process locale (a desktop locale may use a decimal comma).
+// process locale (a desktop locale may use a decimal comma), to the nearest
+// double. from_chars does it several times faster than strtod (a design file
+// holds a hundred thousand numbers); it takes no plus sign, and a magnitude
+// beyond the doubles either way is left to strtod, which tells an overflow
+// from an underflow to zero or a denormal.
 double ParseNumber(std::string_view number) {
+  std::string_view unsigned_ = number;
+  if (!unsigned_.empty() && unsigned_.front() == '+') unsigned_.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), value);
+  if (error == std::errc() && end == unsigned_.data() + unsigned_.size()) return value;
+
   static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
   std::string copy(number);
-  double value = strtod_l(copy.c_str(), nullptr, cLocale);
+  value = strtod_l(copy.c_str(), nullptr, cLocale);
   if (std::isinf(value)) throw ArithmeticFailure(ArithmeticFailure::Kind::Overflow);
   return value;
 }
@@ -306,17 +317,21 @@ std::string FormatPattern(double value, std::string_view pattern) {
          all[intCount + fracCount - 1] == '0')
     --fracCount;
 
-  std::string out;
-  out.reserve(parts.prefix.size() + 1 + zeros + significant + 1 + fracCount + parts.suffix.size());
-  out += parts.prefix;
-  if (value < 0 && nonZero) out += '-';
-  out.append(zeros, '0');
-  out.append(all + start, significant);
+  // The text is written straight into the string, made at its full length
+  // once (short enough to need no allocation for a results cell).
+  const bool minus = value < 0 && nonZero;
+  const size_t length = parts.prefix.size() + (minus ? 1 : 0) + zeros + significant +
+                        (parts.hasPoint ? 1 + fracCount : 0) + parts.suffix.size();
+  std::string out(length, '\0');
+  char* q = std::copy(parts.prefix.begin(), parts.prefix.end(), out.data());
+  if (minus) *q++ = '-';
+  q = std::fill_n(q, zeros, '0');
+  q = std::copy_n(all + start, significant, q);
   if (parts.hasPoint) {
-    out += '.';
-    out.append(all + intCount, fracCount);
+    *q++ = '.';
+    q = std::copy_n(all + intCount, fracCount, q);
   }
-  out += parts.suffix;
+  std::copy(parts.suffix.begin(), parts.suffix.end(), q);
   return out;
 }
 

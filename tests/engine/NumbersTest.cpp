@@ -31,6 +31,19 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumber) {
   EXPECT_FALSE(HasLeadingNumber("x3"));
 }
 
+TEST(LeadingNumber, GivesTheNearestDoubleExactly) {
+  // As the compiler reads the same literals: every bit, the hard halfway
+  // cases and the denormals included.
+  EXPECT_EQ(LeadingNumber("0.1"), 0.1);
+  EXPECT_EQ(LeadingNumber("+1.234568E+07"), 1.234568E+07);
+  EXPECT_EQ(LeadingNumber("9007199254740993"), 9007199254740993.0);
+  EXPECT_EQ(LeadingNumber("2.2250738585072011e-308"), 2.2250738585072011e-308);
+  EXPECT_EQ(LeadingNumber("1.7976931348623157e308"), 1.7976931348623157e308);
+  EXPECT_EQ(LeadingNumber("4.9e-324"), 4.9e-324);
+  EXPECT_EQ(LeadingNumber("-1e-320"), -1e-320);
+  EXPECT_TRUE(std::signbit(LeadingNumber("-0")));
+}
+
 TEST(LeadingNumber, BeyondTheDoubleRangeIsAnOverflow) {
   EXPECT_THROW(LeadingNumber("1e400"), ArithmeticFailure);
   EXPECT_THROW(LeadingNumber("-2E999 ft"), ArithmeticFailure);
