@@ -99,6 +99,18 @@ void Grid::Clear() {
   ++cellChanges_;
 }
 
+void Grid::ClearTexts(int fromRow, int toRow, int fromCol, int toCol) {
+  bool changed = false;
+  for (int r = std::max(fromRow, 0); r <= std::min(toRow, rows_ - 1); ++r) {
+    for (int c = std::max(fromCol, 0); c <= std::min(toCol, cols_ - 1); ++c) {
+      std::string& cell = cells_[Index(r, c)];
+      changed = changed || !cell.empty();
+      cell.clear();
+    }
+  }
+  if (changed) ++cellChanges_;
+}
+
 void Grid::SetTopRow(int row) {
   topRow_ = std::clamp(row, 0, std::max(rows_ - 1, 0));
   ++changes_;

@@ -63,6 +63,9 @@ class Grid : public Control {
 
   // Empties every cell text (colours stay).
   void Clear();
+  // Empties the texts of the cells in rows fromRow..toRow and columns
+  // fromCol..toCol that lie inside the grid.
+  void ClearTexts(int fromRow, int toRow, int fromCol, int toCol);
 
   // The first visible row.
   int TopRow() const { return topRow_; }

@@ -99,10 +99,7 @@ double SurveyStation(const frmMain& f, int row) {
 }
 
 void ClearResultsText(Grid& grid) {
-  for (int r = 1; r < grid.Rows(); ++r) {
-    for (int c = 0; c <= kColPipeDia; ++c)
-      grid.SetTextMatrix(r, c, "");
-  }
+  grid.ClearTexts(1, grid.Rows() - 1, 0, kColPipeDia);
   grid.MoveTo(1, 0);
 }
 

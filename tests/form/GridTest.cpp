@@ -50,6 +50,36 @@ TEST(Grid, ReshapingKeepsTheCellsThatStillFitAndClearsTheRest) {
   EXPECT_EQ(g.Cols(), 5);
 }
 
+TEST(Grid, AResultsSizedGridClearsABlockOfTextsAndReshapesKeepingTheRest) {
+  // As large as the results table: its cells live in blocks of their own.
+  constexpr int kRows = 5284, kCols = 12;
+  Grid g;
+  g.SetShape(kRows, kCols);
+  g.SetTextMatrix(0, 0, "Station");
+  g.SetTextMatrix(1, 0, "0");
+  g.SetTextMatrix(kRows - 1, 10, "12");
+  g.SetTextMatrix(kRows - 1, 11, "spare");
+  g.SetCellBackColorAt(kRows - 1, 10, kYellow);
+
+  const unsigned before = g.CellChanges();
+  g.ClearTexts(1, kRows - 1, 0, 10);
+  EXPECT_EQ(g.CellChanges(), before + 1);
+  EXPECT_EQ(g.TextMatrix(1, 0), "");
+  EXPECT_EQ(g.TextMatrix(kRows - 1, 10), "");
+  EXPECT_EQ(g.TextMatrix(0, 0), "Station");              // the title row is outside the block
+  EXPECT_EQ(g.TextMatrix(kRows - 1, 11), "spare");       // and so is the last column
+  EXPECT_EQ(g.CellBackColorAt(kRows - 1, 10), kYellow);  // colours stay
+  g.ClearTexts(1, kRows + 50, -3, 10);  // nothing left to clear, and beyond the grid
+  EXPECT_EQ(g.CellChanges(), before + 1);
+
+  g.SetShape(kRows, kCols + 1);
+  EXPECT_EQ(g.TextMatrix(kRows - 1, 11), "spare");
+  EXPECT_EQ(g.CellBackColorAt(kRows - 1, 10), kYellow);
+  g.SetShape(2, kCols);
+  EXPECT_EQ(g.TextMatrix(0, 0), "Station");
+  EXPECT_EQ(g.TextMatrix(kRows - 1, 11), "");
+}
+
 TEST(Grid, HiddenGridKeepsItsCells) {
   Grid g;
   g.SetRows(5);
