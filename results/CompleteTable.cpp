@@ -46,18 +46,25 @@ void WriteFirstRow(frmMain& f) {
 }
 
 // A point with a hole and a furrow: it always gets its row.
-void WriteWateredRow(frmMain& f, int row, int point) {
+void WriteWateredRow(frmMain& f, int row, int point, RepeatedTexts& repeated) {
   const DesignState& ds = f.ds;
   Grid& g = f.Grid2;
   g.SetTextMatrix(row, kColHoleNumber, HoleNumberText(ds.HoleNumber[point]));
   g.SetTextMatrix(row, kColFurrowFlow, FormatPattern(ds.HoleFlow[point], "###.00"));
-  g.SetTextMatrix(row, kColHoleSize, HoleSizeText(f, point, kCircularOpeningPattern));
+  g.SetTextMatrix(row, kColHoleSize,
+                  RepeatedHoleSizeText(f, point, kCircularOpeningPattern, repeated));
   if (ds.HoleFlow[point] > 0) {
     g.SetTextMatrix(row, kColFlowRatio, FlowRatioText(ds, point));
     PaintFlowRatioCell(g, row);
-    g.SetTextMatrix(row, kColFurrowLength, FormatPattern(ds.FurrowLength[point], "#####"));
+    const int16_t length = ds.FurrowLength[point];
+    g.SetTextMatrix(row, kColFurrowLength,
+                    repeated.furrowLength.For(static_cast<uint16_t>(length),
+                                              [&] { return FormatPattern(length, "#####"); }));
   }
-  g.SetTextMatrix(row, kColHolesPerFurrow, PlainIntegerText(ds.HolesPerFurrow[point]));
+  const int16_t holes = ds.HolesPerFurrow[point];
+  g.SetTextMatrix(row, kColHolesPerFurrow,
+                  repeated.holesPerFurrow.For(static_cast<uint16_t>(holes),
+                                              [&] { return PlainIntegerText(holes); }));
 }
 
 // A point without a hole that marks a survey station: labelled with its layflat
@@ -92,14 +99,15 @@ void Display_Complete_Design(frmMain& f) {
   // dry point must lie before to be listed.
   int r = 2, J = 2;
   SurveyStationReader surveyStation(f);
+  RepeatedTexts repeated;
   // The slot after the last point is read, so the last point is at most 5283.
   int lastPoint = std::min<int>(ds.PointCount, kLastSlot - 1);
   for (int i = 2; i <= lastPoint; ++i) {
     // A point that is not listed leaves these cells for the next row to
     // overwrite; after the last point they stay in place.
-    WritePointCells(f, r, i, "####.00");
+    WritePointCells(f, r, i, "####.00", repeated);
     if (ds.HoleDia[i] > 0 && ds.FurrowLength[i] > 0) {
-      WriteWateredRow(f, r, i);
+      WriteWateredRow(f, r, i, repeated);
       ++r;
     } else if (ds.PointStation[i + 1] > surveyStation(J)) {
       WriteDryRow(f, r, i);

@@ -1,5 +1,6 @@
 #include "results/ResultCells.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/GateOpening.h"
@@ -84,14 +85,30 @@ std::string FlowRatioText(const DesignState& ds, int point) {
   return FormatPattern(ratio, kFlowRatioPattern);
 }
 
-void WritePointCells(frmMain& f, int row, int point, std::string_view headPattern) {
+uint64_t ValueKey(float value) {
+  return std::bit_cast<uint32_t>(value);
+}
+
+const std::string& RepeatedHoleSizeText(const frmMain& f, int point,
+                                        std::string_view circularPattern, RepeatedTexts& repeated) {
+  const DesignState& ds = f.ds;
+  constexpr int kHalfKeyBits = 32;
+  const uint64_t key =
+      ValueKey(ShownHoleInches(ds, point)) << kHalfKeyBits | ValueKey(ds.HoleArea[point]);
+  return repeated.holeSize.For(key, [&] { return HoleSizeText(f, point, circularPattern); });
+}
+
+void WritePointCells(frmMain& f, int row, int point, std::string_view headPattern,
+                     RepeatedTexts& repeated) {
   const DesignState& ds = f.ds;
   Grid& g = f.Grid2;
   g.SetTextMatrix(row, kColStation, FormatPattern(ds.PointStation[point], "####0"));
   g.SetTextMatrix(row, kColElevation, FormatPattern(ShownElevation(ds, point), "####.00"));
   g.SetTextMatrix(row, kColHead, FormatPattern(ds.PointHead[point], headPattern));
   g.SetTextMatrix(row, kColMil, ds.PointMil[point]);
-  g.SetTextMatrix(row, kColPipeDia, ShortestText(ds.PipeDia[point]));
+  const float pipeDia = ds.PipeDia[point];
+  g.SetTextMatrix(row, kColPipeDia,
+                  repeated.pipeDia.For(ValueKey(pipeDia), [&] { return ShortestText(pipeDia); }));
 }
 
 double SurveyStation(const frmMain& f, int row) {

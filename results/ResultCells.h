@@ -3,6 +3,7 @@
 // for a point, and the clearing of the results grid before a fill.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -64,10 +65,48 @@ std::string HoleSizeText(const frmMain& f, int point, std::string_view circularP
 // "###.00"; empty where the furrow has no target flow.
 std::string FlowRatioText(const DesignState& ds, int point);
 
+// The text of the last value asked for, made again only when the value
+// changes. Down a results table the hole size, the furrow length, the holes per
+// furrow and the pipe diameter mostly repeat from row to row, and making their
+// texts is much of the fill's work. The key is the value's bits: the texts are
+// made from the values alone.
+class LastText {
+ public:
+  template <class Make>
+  const std::string& For(uint64_t key, Make make) {
+    if (!valid_ || key != key_) {
+      valid_ = false;
+      text_ = make();
+      key_ = key;
+      valid_ = true;
+    }
+    return text_;
+  }
+
+ private:
+  bool valid_ = false;
+  uint64_t key_ = 0;
+  std::string text_;
+};
+
+// The repeating columns of one table fill.
+struct RepeatedTexts {
+  LastText holeSize, furrowLength, holesPerFurrow, pipeDia;
+};
+
+// The key of a float for LastText: its bits (so that -0 and 0 stay apart).
+uint64_t ValueKey(float value);
+
+// HoleSizeText through the fill's last hole-size text: the text follows from
+// the point's hole size and hole area while the fill lasts.
+const std::string& RepeatedHoleSizeText(const frmMain& f, int point,
+                                        std::string_view circularPattern, RepeatedTexts& repeated);
+
 // The cells every listed point writes into its row: station ("####0"),
 // elevation ("####.00"), head (through the given pattern), mil and pipe
 // diameter.
-void WritePointCells(frmMain& f, int row, int point, std::string_view headPattern);
+void WritePointCells(frmMain& f, int row, int point, std::string_view headPattern,
+                     RepeatedTexts& repeated);
 
 // The station of survey row n: the number its station cell reads as.
 double SurveyStation(const frmMain& f, int row);

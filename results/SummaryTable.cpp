@@ -129,12 +129,13 @@ void FillSummaryTable(frmMain& f) {
   int r = 2, K = 2, J = 2;
   float A = ds.HoleFlow[1];
   SurveyStationReader stationJ(f), stationK(f);
+  RepeatedTexts repeated;
   // The slot after each point is read, so points stop at 5283.
   int n = std::clamp<int>(ds.PointCount, 0, kLastSlot - 1);
   for (int i = 2; i <= n - 1; ++i) {
     A = ToSingle(A + ds.HoleFlow[i]);
     if (!StartsSummaryRow(f, i, K, stationK)) continue;
-    WritePointCells(f, r, i, "###.00");
+    WritePointCells(f, r, i, "###.00", repeated);
     if (ds.HoleDia[i] > 0) {
       WriteHoleRow(f, r, i, A);
       ++r;

@@ -4,12 +4,14 @@
 
 #include "HandMadeDesign.h"
 #include "engine/Numbers.h"
+#include "results/ResultCells.h"
 
 namespace rz {
 namespace {
 
 using test::Cells;
 using test::HandMadeDesign;
+using test::HandMadePoint;
 
 TEST(CompleteTable, WritesEveryColumnWithItsPattern) {
   HandMadeDesign d;
@@ -213,6 +215,44 @@ TEST(CompleteTable, RigidPipeShowsGateOpenings) {
     Display_Complete_Design(d.f);
     EXPECT_EQ(d.ResultsRow(1)[1], c.expected) << c.holeType << " " << c.dimension;
     EXPECT_EQ(d.ResultsRow(2)[1], c.expected) << c.holeType << " " << c.dimension;
+  }
+}
+
+TEST(CompleteTable, TextsThatRepeatDownTheTableFollowEveryChange) {
+  // The hole, the holes per furrow, the furrow length and the pipe repeat and
+  // change back: each row's cells are what that row's values alone give.
+  for (const char* pipe : {"L", "R"}) {
+    HandMadeDesign d;
+    d.ds.PipeType = pipe;
+    d.f.txtDefault[11].SetText("C");
+    d.f.txtDefault[12].SetText("1.2");
+    d.Survey({{"0", "1/2"}, {"150", "1/2"}});
+    const HandMadePoint a{.holeInches = 0.5f, .flow = 5, .furrowLength = 400, .pipeDia = 10};
+    HandMadePoint b = a, c = a, e = a;
+    b.holes = 2;            // the same hole twice over: more area, a wider gate
+    c.holeInches = 0.625f;  // another hole
+    e.furrowLength = 401;   // another furrow length and pipe
+    e.pipeDia = 8;
+    std::vector<HandMadePoint> points = {a, a, b, a, c, c, a, e, a};
+    for (size_t i = 0; i < points.size(); ++i)
+      points[i].station = static_cast<float>(i) * 15;
+    d.Points(points);
+    Display_Complete_Design(d.f);
+    for (int row = 1; row <= static_cast<int>(points.size()); ++row) {
+      const Cells cells = d.ResultsRow(row);
+      EXPECT_EQ(cells[1], HoleSizeText(d.f, row, kCircularOpeningPattern)) << pipe << row;
+      EXPECT_EQ(cells[6], FormatPattern(d.ds.FurrowLength[row], "#####")) << pipe << row;
+      EXPECT_EQ(cells[8], PlainIntegerText(d.ds.HolesPerFurrow[row])) << pipe << row;
+      EXPECT_EQ(cells[10], ShortestText(d.ds.PipeDia[row])) << pipe << row;
+    }
+    // The changes themselves show: on rigid pipe a second hole widens the gate.
+    EXPECT_NE(d.ResultsRow(4)[1], d.ResultsRow(5)[1]) << pipe;
+    if (d.ds.PipeType == "R") {
+      EXPECT_NE(d.ResultsRow(2)[1], d.ResultsRow(3)[1]);
+    }
+    EXPECT_EQ(d.ResultsRow(8)[6], "401");
+    EXPECT_EQ(d.ResultsRow(8)[10], "8");
+    EXPECT_EQ(d.ResultsRow(9)[10], "10");
   }
 }
 
