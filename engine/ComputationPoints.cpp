@@ -204,12 +204,18 @@ void CalCrownElev(const DesignInput& input, DesignState& ds) {
 
   // Pipe data: a point takes the row whose stretch ends at or after it, so
   // point 1 takes row 2's.
-  int r = 2;
+  // A row's mil text is made once for all its points.
+  int r = 2, milRow = -1;
+  std::string milText;
   for (int p = 1; p <= ds.PointCount; ++p) {
     const double dia = P(r);
     ds.PipeDia[p] = ToSingle(dia);
     ds.PipeArea[p] = ToSingle(dia * dia * kQuarterPi);
-    ds.PointMil[p] = ShortestText(M(r));
+    if (r != milRow) {
+      milText = ShortestText(M(r));
+      milRow = r;
+    }
+    ds.PointMil[p] = milText;
     if (ds.PointStation[p + 1] > S(r)) ++r;
   }
 
