@@ -4,13 +4,13 @@
 // one frame, 16 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <string>
 
 #include "app/DesignCommands.h"
 #include "bench/LargestSurvey.h"
+#include "bench/OffscreenGuiMain.h"
 #include "platform/qt/printing/QtPlotCanvas.h"
 #include "results/ProfileLayout.h"
 #include "results/ProfilePlot.h"
@@ -58,15 +58,6 @@ BENCHMARK(BM_ProfilePlotOfLargestDesignLaidOut1600Wide)->Unit(benchmark::kMillis
 
 }  // namespace
 
-// Text needs a GUI application for its fonts; the offscreen platform needs no
-// display.
 int main(int argc, char** argv) {
-  int qtArgc = 3;
-  char name[] = "bench_profile_plot_qt", option[] = "-platform", offscreen[] = "offscreen";
-  char* qtArgv[] = {name, option, offscreen, nullptr};
-  QGuiApplication application(qtArgc, qtArgv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return rz::bench::RunBenchmarksOnOffscreenGui(argc, argv);
 }

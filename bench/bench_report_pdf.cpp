@@ -3,12 +3,12 @@
 // file, as the command line's report command does. The budget is 3 s.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <filesystem>
 #include <string>
 
 #include "app/DesignCommands.h"
 #include "bench/LargestSurvey.h"
+#include "bench/OffscreenGuiMain.h"
 #include "platform/qt/printing/QtPdfPrinter.h"
 #include "reports/PrintCommands.h"
 
@@ -52,15 +52,6 @@ BENCHMARK(BM_HoleSummaryOfLargestDesignToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// PDF text needs a GUI application for its fonts; the offscreen platform
-// needs no display.
 int main(int argc, char** argv) {
-  int qtArgc = 3;
-  char name[] = "bench_report_pdf", option[] = "-platform", offscreen[] = "offscreen";
-  char* qtArgv[] = {name, option, offscreen, nullptr};
-  QGuiApplication application(qtArgc, qtArgv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return rz::bench::RunBenchmarksOnOffscreenGui(argc, argv);
 }

@@ -70,12 +70,12 @@ size_t NumberLength(std::string_view text, size_t pos) {
 // beyond the doubles either way is left to strtod, which tells an overflow
 // from an underflow to zero or a denormal.
 double ParseNumber(std::string_view number) {
-  std::string_view unsigned_ = number;
-  if (!unsigned_.empty() && unsigned_.front() == '+') unsigned_.remove_prefix(1);
+  std::string_view withoutPlus = number;
+  if (!withoutPlus.empty() && withoutPlus.front() == '+') withoutPlus.remove_prefix(1);
+  const char* const last = withoutPlus.data() + withoutPlus.size();
   double value = 0;
-  const auto [end, error] =
-      std::from_chars(unsigned_.data(), unsigned_.data() + unsigned_.size(), value);
-  if (error == std::errc() && end == unsigned_.data() + unsigned_.size()) return value;
+  const auto [end, error] = std::from_chars(withoutPlus.data(), last, value);
+  if (error == std::errc() && end == last) return value;
 
   static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
   std::string copy(number);

@@ -94,9 +94,7 @@ void Grid::SetText(const std::string& text) {
 }
 
 void Grid::Clear() {
-  for (auto& cell : cells_)
-    cell.clear();
-  ++cellChanges_;
+  ClearTexts(0, rows_ - 1, 0, cols_ - 1);
 }
 
 void Grid::ClearTexts(int fromRow, int toRow, int fromCol, int toCol) {

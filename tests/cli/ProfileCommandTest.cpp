@@ -9,6 +9,7 @@
 
 #include "CliRun.h"
 #include "app/CommandLine.h"
+#include "fixtures/ResultsSamples.h"
 
 namespace rz {
 namespace {
@@ -68,19 +69,9 @@ std::pair<unsigned, unsigned> PngSize(const std::string& bytes) {
   return {number(16), number(20)};
 }
 
-struct Sample {
-  const char* design;
-  const char* defaults;  // nullptr: none
-};
-const Sample kSamples[] = {
-    {"s100r01-results.PFD", nullptr},       {"s100r09-results.CSD", nullptr},
-    {"s100r17-results.DSD", "s100r17.VEL"}, {"s100r20-results.CSH", "s100r20.VEL"},
-    {"s100r18-results.XFD", "s100r18.VEL"},
-};
-
 TEST(ProfileCommandProgram, WritesAPictureAndAPageOfEveryKind) {
   if (!HasPrintModule()) GTEST_SKIP() << "built without the Qt printing module";
-  for (const Sample& sample : kSamples) {
+  for (const test::ResultsSample& sample : test::kResultsSamples) {
     SCOPED_TRACE(sample.design);
     TempFolder folder;
     const std::string args = std::string(" ") + kDesigns + sample.design + " " +

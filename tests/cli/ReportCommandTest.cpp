@@ -10,6 +10,7 @@
 #include "files/FileCommands.h"
 #include "fixtures/LoadedWindow.h"
 #include "fixtures/RecordingPrinter.h"
+#include "fixtures/ResultsSamples.h"
 #include "form/frmMain.h"
 #include "platform/test/ScriptedPlatform.h"
 
@@ -88,17 +89,6 @@ TEST(ReportCommandProgram, WithoutThePrintingModuleReportIsNotAvailable) {
   EXPECT_FALSE(std::filesystem::exists(folder / "out.pdf"));
 }
 
-struct SampleReport {
-  const char* design;
-  const char* defaults;  // nullptr: none
-};
-// Every design kind; the existing-field design is on rigid pipe with circular
-// gates.
-const SampleReport kSamples[] = {
-    {"s100r01-results.PFD", nullptr},       {"s100r09-results.CSD", nullptr},
-    {"s100r17-results.DSD", "s100r17.VEL"}, {"s100r20-results.CSH", "s100r20.VEL"},
-    {"s100r18-results.XFD", "s100r18.VEL"},
-};
 const std::pair<const char*, ReportKind> kReports[] = {
     {"summary", ReportKind::Summary},
     {"complete", ReportKind::Complete},
@@ -108,7 +98,7 @@ const std::pair<const char*, ReportKind> kReports[] = {
 // Every word the report code prints for the design, in the order printed,
 // but for the headers of later pages: the PDF's own text metrics may break its
 // pages after other rows than the recording printer's do.
-std::vector<std::string> PrintedWords(const SampleReport& sample, ReportKind kind) {
+std::vector<std::string> PrintedWords(const test::ResultsSample& sample, ReportKind kind) {
   const double laterPageBodyTop = kind == ReportKind::Holes ? 2.45 : 2.25;
   LoadedWindow w(sample.defaults ? ReadBytes(kDesigns + sample.defaults) : "");
   w.f().ds.FileTitle = w.f().ds.FilePath = kDesigns + sample.design;
@@ -128,7 +118,7 @@ std::vector<std::string> PrintedWords(const SampleReport& sample, ReportKind kin
 TEST(ReportCommandProgram, PdfsOfEveryKindHoldEveryTextTheReportPrints) {
   if (!HasPrintModule()) GTEST_SKIP() << "built without the Qt printing module";
   if (!HasPdfTools()) GTEST_SKIP() << "needs pdftotext and pdfinfo (poppler-utils)";
-  for (const SampleReport& sample : kSamples) {
+  for (const test::ResultsSample& sample : test::kResultsSamples) {
     for (const auto& [name, kind] : kReports) {
       SCOPED_TRACE(std::string(sample.design) + " " + name);
       TempFolder folder;

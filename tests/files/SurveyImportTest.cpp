@@ -16,18 +16,10 @@
 namespace rz {
 namespace {
 
+using test::SurveyCells;
 using test::TempFolder;
 using test::WriteBytes;
-using Matrix = std::vector<std::vector<std::string>>;
-
-Matrix SurveyCells(const frmMain& f) {
-  Matrix cells(kSurveyGridRows, std::vector<std::string>(kSurveyGridCols));
-  for (int r = 0; r < kSurveyGridRows; ++r) {
-    for (int c = 0; c < kSurveyGridCols; ++c)
-      cells[r][c] = f.Grid1.TextMatrix(r, c);
-  }
-  return cells;
-}
+using Matrix = test::CellMatrix;
 
 void TypedSurvey(test::TestWindow& w) {
   w.Row(1, {"0", "10.00", "", "5.00", "8.00", "3/4", "1", "10"});

@@ -21,16 +21,8 @@ namespace rz {
 namespace {
 
 using Texts = std::vector<std::string>;
-using Matrix = std::vector<Texts>;
-
-Matrix SurveyCells(const frmMain& f) {
-  Matrix cells(kSurveyGridRows, Texts(kSurveyGridCols));
-  for (int r = 0; r < kSurveyGridRows; ++r) {
-    for (int c = 0; c < kSurveyGridCols; ++c)
-      cells[r][c] = f.Grid1.TextMatrix(r, c);
-  }
-  return cells;
-}
+using Matrix = test::CellMatrix;
+using test::SurveyCells;
 
 // Rows 2 to 4 of a survey typed on the input screen (row 1 as start-up leaves it).
 void TypedSurvey(test::TestWindow& w) {

@@ -21,16 +21,8 @@
 namespace rz {
 namespace {
 
-using Matrix = std::vector<std::vector<std::string>>;
-
-Matrix SurveyCells(const frmMain& f) {
-  Matrix cells(kSurveyGridRows, std::vector<std::string>(kSurveyGridCols));
-  for (int r = 0; r < kSurveyGridRows; ++r) {
-    for (int c = 0; c < kSurveyGridCols; ++c)
-      cells[r][c] = f.Grid1.TextMatrix(r, c);
-  }
-  return cells;
-}
+using test::SurveyCells;
+using Matrix = test::CellMatrix;
 
 std::string RandomBytes(test::RandomDraws& draw, int length) {
   static constexpr char kBiased[] = "\t,;\"\r\n0123456789.- /";
