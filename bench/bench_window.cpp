@@ -19,6 +19,7 @@
 #include "platform/qt/DesktopProgram.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/SplashWindow.h"
+#include "platform/qt/VectorUnit.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ void BM_CoreDesignRun(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     rz::mnuWindowInfo_Click(w.f);
+    // As the command line runs it: the vector unit as a process that has
+    // not painted leaves it, not as the window benchmarks before left it.
+    rz::qt::ClearVectorUpperHalves();
     state.ResumeTiming();
     rz::RunDesignCommand(w.f, kind);
     benchmark::DoNotOptimize(w.ds.CalcGpm);

@@ -75,7 +75,7 @@ void PrepareApplication(QApplication& app) {
 DesktopProgram::DesktopProgram(Options options)
     : options_(std::move(options)),
       platform_(options_.programFolder, options_.userDataFolder),
-      form_(platform_) {}
+      form_(std::make_unique<frmMain>(platform_)) {}
 
 DesktopProgram::~DesktopProgram() {
   main_.reset();
@@ -93,8 +93,8 @@ void DesktopProgram::Start() {
 void DesktopProgram::ShowMainWindow() {
   if (main_) return;
   // Showing the main window loads it first.
-  Dispatch(form_, [this] { Form_Load(form_); });
-  main_ = std::make_unique<MainWindow>(form_, platform_);
+  Dispatch(*form_, [this] { Form_Load(*form_); });
+  main_ = std::make_unique<MainWindow>(*form_, platform_);
   main_->ShowAtPlacement();
   if (splash_) {
     splash_->hide();
@@ -106,7 +106,7 @@ void DesktopProgram::ShowMainWindow() {
     // As File > Open does with the path its dialog returns (a full path).
     const std::string path =
         QFileInfo(QString::fromStdString(*options_.file)).absoluteFilePath().toStdString();
-    main_->Run([this, path] { OpenChosenFile(form_, path); });
+    main_->Run([this, path] { OpenChosenFile(*form_, path); });
   }
 }
 

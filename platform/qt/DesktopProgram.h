@@ -54,7 +54,7 @@ class DesktopProgram : public QObject {
   SplashWindow* Splash() const { return splash_.get(); }
   MainWindow* Main() const { return main_.get(); }
   QtPlatform& platform() { return platform_; }
-  frmMain& form() { return form_; }
+  frmMain& form() { return *form_; }
 
  signals:
   void mainWindowShown();
@@ -62,7 +62,10 @@ class DesktopProgram : public QObject {
  private:
   Options options_;
   QtPlatform platform_;
-  frmMain form_;
+  // The form holds nearly a megabyte of design arrays: it gets a memory block
+  // of its own from its allocator, as in the command line, not a frame of
+  // whatever stack the program object is made on.
+  std::unique_ptr<frmMain> form_;
   std::unique_ptr<SplashWindow> splash_;
   std::unique_ptr<MainWindow> main_;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/GridView.h"
 
-#include "platform/qt/CachedScrollBarStyle.h"
+#include "platform/qt/CachedHeaderView.h"
+#include "platform/qt/CachedPictureStyle.h"
 
 #include <QHash>
 #include <QHeaderView>
@@ -44,10 +45,19 @@ class CellPainter : public QStyledItemDelegate {
               option.font);
   }
 
+  // What a run of cells painted one after another has already done: the
+  // colour their whole block was filled with, and the pen last set.
+  struct Run {
+    QColor blockBack;
+    QColor pen;
+  };
+
   // One cell in its rectangle of the viewport; the palette's current colour
-  // group is the one the cell is painted in.
+  // group is the one the cell is painted in. Within a run, a cell of the
+  // block's colour is not filled again, nor the pen set to the colour it has.
   void PaintCell(QPainter* painter, const QRect& rect, int row, int col, bool selected,
-                 bool current, const QPalette& palette, const QFont& font) const {
+                 bool current, const QPalette& palette, const QFont& font,
+                 Run* run = nullptr) const {
     QColor back = model_.Background(row, col);
     QColor fore = model_.Foreground(row, col);
     if (selected) {
@@ -56,10 +66,13 @@ class CellPainter : public QStyledItemDelegate {
     }
     if (!back.isValid()) back = palette.color(QPalette::Base);
     if (!fore.isValid()) fore = palette.color(QPalette::Text);
-    painter->fillRect(rect, back);
+    if (!run || back != run->blockBack) painter->fillRect(rect, back);
     const QString text = model_.Text(row, col);
     if (!text.isEmpty()) {
-      painter->setPen(fore);
+      if (!run || fore != run->pen) {
+        painter->setPen(fore);
+        if (run) run->pen = fore;
+      }
       DrawCellText(painter, rect, font, text, model_.Alignment(row, col));
     }
     if (current) {
@@ -67,6 +80,7 @@ class CellPainter : public QStyledItemDelegate {
       frame.setStyle(view_.hasFocus() ? Qt::DotLine : Qt::SolidLine);
       painter->setPen(frame);
       painter->drawRect(rect.adjusted(0, 0, -1, -1));
+      if (run) run->pen = QColor();
     }
   }
 
@@ -123,6 +137,8 @@ GridView::GridView(const Grid& grid, QWidget* parent)
       grid_(grid),
       model_(new GridModel(grid, this)),
       cells_(new CellPainter(*model_, *this, this)) {
+  // The title row shows its kept picture while its titles stay the same.
+  setHorizontalHeader(new CachedHeaderView(Qt::Horizontal, this));
   setModel(model_);
   setItemDelegate(cells_);
   verticalHeader()->hide();
@@ -139,7 +155,7 @@ GridView::GridView(const Grid& grid, QWidget* parent)
   // Uniform rows let a view of 5283 rows lay out at once.
   verticalHeader()->setMinimumSectionSize(1);
   // The bars come from the cache when the grid shows again as it was.
-  auto* barStyle = new CachedScrollBarStyle(QStyleFactory::create(style()->name()));
+  auto* barStyle = new CachedPictureStyle(QStyleFactory::create(style()->name()));
   barStyle->setParent(this);
   verticalScrollBar()->setStyle(barStyle);
   horizontalScrollBar()->setStyle(barStyle);
@@ -266,6 +282,19 @@ void GridView::paintEvent(QPaintEvent* event) {
   const QModelIndex current = currentIndex();
 
   QPainter painter(viewport());
+  // The block of cells filled at once in the plain cell colour; only cells of
+  // another colour are filled again. Between the cells, the grid lines drawn
+  // last cover the block's colour.
+  CellPainter::Run run;
+  if (!shown.empty()) {
+    const Column& last = shown.back();
+    const int blockTop = rowViewportPosition(top);
+    const int blockBottom = rowViewportPosition(bottom) + rowHeight(bottom) - gridSize;
+    run.blockBack = palette.color(QPalette::Base);
+    painter.fillRect(
+        QRect(QPoint(shown.front().x, blockTop), QPoint(last.x + last.width - 1, blockBottom - 1)),
+        run.blockBack);
+  }
   for (int row = top; row <= bottom; ++row) {
     const int y = rowViewportPosition(row);
     const int height = rowHeight(row) - gridSize;
@@ -282,7 +311,7 @@ void GridView::paintEvent(QPaintEvent* event) {
         }
       }
       cells_->PaintCell(&painter, QRect(column.x, y, column.width, height), row, column.col,
-                        selected, isCurrent, palette, option.font);
+                        selected, isCurrent, palette, option.font, &run);
     }
   }
   if (!gridSize) return;

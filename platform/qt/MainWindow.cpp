@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -27,12 +28,14 @@
 #include "app/Startup.h"
 #include "files/FileCommands.h"
 #include "files/SurveyImport.h"
+#include "platform/qt/CachedPictureStyle.h"
 #include "platform/qt/GridInput.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/Pictures.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TextBoxWidget.h"
+#include "platform/qt/VectorUnit.h"
 #include "platform/qt/WindowFont.h"
 #include "platform/qt/plot/ProfilePlotDock.h"
 #include "reports/PrintCommands.h"
@@ -309,6 +312,10 @@ void MainWindow::BuildToolBar() {
   toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
   toolBar_->setFixedHeight(scale_.Px(kToolBarTwips));
   toolBar_->setIconSize(QSize(16, 16));
+  // The bar's picture comes from the cache when the acreage line on it changes.
+  auto* barStyle = new CachedPictureStyle(QStyleFactory::create(style()->name()));
+  barStyle->setParent(toolBar_);
+  toolBar_->setStyle(barStyle);
   addToolBar(Qt::TopToolBarArea, toolBar_);
   for (const char* key : {"New", "Open", "Save", "Print", "Cut", "Copy", "Paste"}) {
     QAction* action = toolBar_->addAction(ToolbarIcon(key), key);
@@ -404,31 +411,41 @@ QLabel* MainWindow::AddLabel(Label& label, QWidget* parent, double points, bool 
   widget->setTextFormat(Qt::PlainText);
   widget->setAlignment(alignment);
   const QFont font = WindowFont(points > 0 ? points : kWindowPoints, bold);
-  // The caption and width the font was last fitted to.
+  // The caption and placed width the font was last fitted to, the font, and
+  // the width the caption needs beyond its place (0: none).
   struct Fitted {
     QString caption;
     int width = -1;
+    QFont font;
+    int needed = 0;
   };
   auto fitted = std::make_shared<Fitted>();
   Bind(label, widget, [this, widget, &label, font, fitted] {
-    PlaceWidget(label, widget);
     const QString caption = Q(label.Caption);
-    SetTextIfOther(widget, caption);
-    if (!widget->wordWrap() && (caption != fitted->caption || widget->width() != fitted->width)) {
-      const bool painted = label.BackColor != kDefaultColor;
-      if (painted || (widget->alignment() & Qt::AlignHCenter)) {
-        // A coloured or centred label keeps its box: a caption too long for
-        // it is set smaller.
-        SetFontIfOther(widget, FittingFont(font, caption, widget->width() - 2));
-      } else {
-        // A plain label may run on into the space after it, as its text needs.
-        SetFontIfOther(widget, font);
-        const int needed = QFontMetrics(font).horizontalAdvance(caption) + 2;
-        if (needed > widget->width()) widget->resize(needed, widget->height());
+    QRect place = PixelPlace(label);
+    if (!widget->wordWrap()) {
+      // Measured only when the caption or its place changes.
+      if (caption != fitted->caption || place.width() != fitted->width) {
+        const bool painted = label.BackColor != kDefaultColor;
+        if (painted || (widget->alignment() & Qt::AlignHCenter)) {
+          // A coloured or centred label keeps its box: a caption too long for
+          // it is set smaller.
+          fitted->font = FittingFont(font, caption, place.width() - 2);
+          fitted->needed = 0;
+        } else {
+          // A plain label may run on into the space after it, as its text
+          // needs.
+          fitted->font = font;
+          fitted->needed = QFontMetrics(font).horizontalAdvance(caption) + 2;
+        }
+        fitted->caption = caption;
+        fitted->width = place.width();
       }
-      fitted->caption = caption;
-      fitted->width = widget->width();
+      SetFontIfOther(widget, fitted->font);
+      if (fitted->needed > place.width()) place.setWidth(fitted->needed);
     }
+    if (widget->geometry() != place) widget->setGeometry(place);
+    SetTextIfOther(widget, caption);
     SetColors(widget, Resolve(label.BackColor), Resolve(label.ForeColor));
     SetToolTipIfOther(widget, Q(label.ToolTipText));
     widget->setEnabled(label.Enabled);
@@ -691,6 +708,7 @@ bool MainWindow::Run(const std::function<void()>& handler, HandlerKind kind) {
   // The event loop has just run: a run started here first yields a yield
   // interval from now, so a short run paints nothing on its way.
   if (depth_ == 0 && !f_.RunInProgress) platform_.EventsJustRan();
+  ClearVectorUpperHalves();
   ++depth_;
   const bool ran = Dispatch(f_, handler, kind);
   --depth_;

@@ -11,6 +11,7 @@
 
 #include "platform/UserFolders.h"
 #include "platform/qt/HelpWindow.h"
+#include "platform/qt/VectorUnit.h"
 #include "platform/qt/printing/QtPrintDialog.h"
 
 namespace rz::qt {
@@ -117,6 +118,8 @@ void QtPlatform::DoEvents() {
   // would never show.
   SyncView();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // The run goes on: the painting just done must not slow its arithmetic.
+  ClearVectorUpperHalves();
   sinceYield_.start();
 }
 

@@ -54,8 +54,13 @@ class QtPlatform : public Platform {
   HelpWindow* Help() const;
 
   // Letting events run really processes them only when this many
-  // milliseconds have passed since the last time.
-  int yieldIntervalMs = 10;
+  // milliseconds have passed since the last time. Twenty times a second keeps
+  // Cancel and the hourglass as quick to answer as the eye can tell, while a
+  // run of a few hundredths of a second (the largest designs) ends before its
+  // first yield: it neither pays for painting the running state nor makes the
+  // commands flicker off and on.
+  int yieldIntervalMs = kYieldIntervalMs;
+  static constexpr int kYieldIntervalMs = 50;
   // Events have just run (a handler of the event loop is starting): the next
   // real yield is due a yield interval from now.
   void EventsJustRan() { sinceYield_.start(); }

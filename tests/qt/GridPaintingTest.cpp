@@ -93,6 +93,51 @@ TEST(GridPaintingTest, CellsPaintAsTheTableViewPaintsThem) {
   }
 }
 
+// The header a plain table gives the same model, sections and style sheet.
+QImage PlainTitleRow(qt::GridView& view) {
+  QTableView table;
+  table.setModel(view.Model());
+  table.setFont(view.font());
+  table.verticalHeader()->hide();
+  QHeaderView* titles = table.horizontalHeader();
+  titles->setStyleSheet(view.horizontalHeader()->styleSheet());
+  titles->setDefaultAlignment(view.horizontalHeader()->defaultAlignment());
+  titles->setFixedHeight(view.horizontalHeader()->height());
+  for (int col = 0; col < kCols; ++col) {
+    table.setColumnHidden(col, view.isColumnHidden(col));
+    table.setColumnWidth(col, view.columnWidth(col));
+  }
+  table.resize(view.size());
+  table.show();
+  table.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value());
+  return titles->viewport()->grab().toImage();
+}
+
+TEST(GridPaintingTest, TitleRowFromItsPicturePaintsAsTheHeaderPaintsIt) {
+  Application();
+  const qt::TwipScale scale;
+  Grid grid;
+  Fill(grid);
+  grid.BackColorFixed = 0x808000;
+  grid.ForeColorFixed = 0xFFFFFF;
+  grid.SetRowHeight(0, 600);
+  grid.SetTextMatrix(0, 3, "A title long enough to wrap");
+  qt::GridView view(grid, nullptr);
+  view.resize(250, 300);
+  view.show();
+  view.Sync(scale);
+  QWidget* titles = view.horizontalHeader()->viewport();
+  // Painted, then shown from its picture.
+  for (int time = 0; time < 2; ++time)
+    EXPECT_EQ(DifferentPixels(titles->grab().toImage(), PlainTitleRow(view)), 0);
+  // A changed title and a scrolled row each show as they are.
+  grid.SetTextMatrix(0, 1, "Changed");
+  view.Sync(scale);
+  EXPECT_EQ(DifferentPixels(titles->grab().toImage(), PlainTitleRow(view)), 0);
+  view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+  EXPECT_EQ(DifferentPixels(titles->grab().toImage(), PlainTitleRow(view)), 0);
+}
+
 TEST(GridPaintingTest, ScrollBarsFromTheCachePaintAsTheStylePaintsThem) {
   Application();
   Grid grid;

@@ -1,0 +1,83 @@
+// The main window's own widgets as the form sets them: labels fitted to their
+// captions, and the toolbar, whose picture is kept, painting as the style
+// paints it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QStyle>
+#include <QToolBar>
+
+#include "tests/qt/DesktopFixture.h"
+
+namespace rz::test {
+namespace {
+
+int DifferentPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height() + 1;
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x)
+      count += a.pixel(x, y) != b.pixel(x, y);
+  }
+  return count;
+}
+
+TEST_F(DesktopTest, LabelsFitTheirCaptionsAndStayPutWhileTheyDoNotChange) {
+  qt::MainWindow& main = StartToInputScreen();
+  const std::string longCaption = "A caption much longer than any box of the window has room for";
+  struct Case {
+    const char* name;
+    Label& label;
+    bool keepsItsBox;  // a coloured or centred label: its font shrinks instead
+  };
+  Case cases[] = {{"plain", form().lblName, false}, {"centred", form().frmDisplayLbl[0], true}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QLabel* widget = main.LabelOf(c.label);
+    ASSERT_NE(widget, nullptr);
+    const QRect placed = widget->geometry();
+    const QFont font = widget->font();
+    c.label.Caption = longCaption;
+    main.Sync();
+    const QRect fitted = widget->geometry();
+    EXPECT_EQ(fitted.topLeft(), placed.topLeft());
+    if (c.keepsItsBox) {
+      EXPECT_EQ(fitted.width(), placed.width());
+      EXPECT_LT(widget->font().pointSizeF(), font.pointSizeF());
+    } else {
+      EXPECT_EQ(widget->font(), font);
+      EXPECT_GE(
+          fitted.width(),
+          QFontMetrics(widget->font()).horizontalAdvance(QString::fromStdString(longCaption)));
+    }
+    // Brought in line again with nothing changed, the label keeps its place.
+    main.Sync();
+    EXPECT_EQ(widget->geometry(), fitted);
+    // Back to a short caption: back in its box, in its own font.
+    c.label.Caption = "Short";
+    main.Sync();
+    EXPECT_EQ(widget->geometry(), placed);
+    EXPECT_EQ(widget->font(), font);
+  }
+}
+
+TEST_F(DesktopTest, ToolbarFromItsPicturePaintsAsTheStylePaintsIt) {
+  qt::MainWindow& main = StartToInputScreen();
+  QToolBar* bar = main.ToolBar();
+  ASSERT_NE(bar, nullptr);
+  // Painted, then shown from its picture.
+  const QImage first = bar->grab().toImage();
+  const QImage second = bar->grab().toImage();
+  QStyle* kept = bar->style();
+  bar->setStyle(QApplication::style());
+  const QImage plain = bar->grab().toImage();
+  bar->setStyle(kept);
+  EXPECT_EQ(DifferentPixels(first, plain), 0);
+  EXPECT_EQ(DifferentPixels(second, plain), 0);
+}
+
+}  // namespace
+}  // namespace rz::test
