@@ -255,9 +255,33 @@ void GridView::paintEvent(QPaintEvent* event) {
   const QColor gridColor = QColor::fromRgba(
       static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
 
+  const QItemSelection selection = selectionModel()->selection();
+  const QModelIndex current = currentIndex();
+  const PaintLook look{palette, option.font, gridSize, gridColor, selection, current};
+
+  QPainter painter(viewport());
+  // Widgets over the grid (the results panel) cut the region to paint into
+  // several rectangles. The raster engine draws text clipped to such a region
+  // span by span, and clipped to one rectangle in whole glyphs, which is
+  // quicker. So each rectangle is painted on its own, the cells it cuts
+  // through drawn in each, clipped to it.
+  const QRegion& region = event->region();
+  if (region.rectCount() == 1) {
+    PaintPart(painter, region.boundingRect(), look);
+    return;
+  }
+  for (const QRect& part : region) {
+    painter.setClipRect(part);
+    PaintPart(painter, part, look);
+  }
+}
+
+void GridView::PaintPart(QPainter& painter, QRect area, const PaintLook& look) {
+  const QHeaderView* rows = verticalHeader();
+  const QHeaderView* cols = horizontalHeader();
+  const int gridSize = look.gridSize;
   // The cells end at the last row and column; the viewport's background
   // shows beyond them.
-  QRect area = event->region().boundingRect();
   area.setRight(std::min(area.right(), cols->length() - cols->offset() - 1));
   area.setBottom(std::min(area.bottom(), rows->length() - rows->offset() - 1));
   if (!area.isValid()) return;
@@ -278,10 +302,6 @@ void GridView::paintEvent(QPaintEvent* event) {
     if (!cols->isSectionHidden(col))
       shown.push_back({col, columnViewportPosition(col), columnWidth(col) - gridSize});
   }
-  const QItemSelection selection = selectionModel()->selection();
-  const QModelIndex current = currentIndex();
-
-  QPainter painter(viewport());
   // The block of cells filled at once in the plain cell colour; only cells of
   // another colour are filled again. Between the cells, the grid lines drawn
   // last cover the block's colour.
@@ -290,7 +310,7 @@ void GridView::paintEvent(QPaintEvent* event) {
     const Column& last = shown.back();
     const int blockTop = rowViewportPosition(top);
     const int blockBottom = rowViewportPosition(bottom) + rowHeight(bottom) - gridSize;
-    run.blockBack = palette.color(QPalette::Base);
+    run.blockBack = look.palette.color(QPalette::Base);
     painter.fillRect(
         QRect(QPoint(shown.front().x, blockTop), QPoint(last.x + last.width - 1, blockBottom - 1)),
         run.blockBack);
@@ -299,10 +319,10 @@ void GridView::paintEvent(QPaintEvent* event) {
     const int y = rowViewportPosition(row);
     const int height = rowHeight(row) - gridSize;
     for (const Column& column : shown) {
-      const bool isCurrent = current.row() == row && current.column() == column.col;
+      const bool isCurrent = look.current.row() == row && look.current.column() == column.col;
       bool selected = false;
       if (!isCurrent) {
-        for (const QItemSelectionRange& range : selection) {
+        for (const QItemSelectionRange& range : look.selection) {
           if (row >= range.top() && row <= range.bottom() && column.col >= range.left() &&
               column.col <= range.right()) {
             selected = true;
@@ -311,7 +331,7 @@ void GridView::paintEvent(QPaintEvent* event) {
         }
       }
       cells_->PaintCell(&painter, QRect(column.x, y, column.width, height), row, column.col,
-                        selected, isCurrent, palette, option.font, &run);
+                        selected, isCurrent, look.palette, look.font, &run);
     }
   }
   if (!gridSize) return;
@@ -319,11 +339,11 @@ void GridView::paintEvent(QPaintEvent* event) {
   // painted area.
   for (int row = top; row <= bottom; ++row) {
     const int lineY = rowViewportPosition(row) + rowHeight(row) - gridSize;
-    painter.fillRect(QRect(area.left(), lineY, area.width(), kGridLine), gridColor);
+    painter.fillRect(QRect(area.left(), lineY, area.width(), kGridLine), look.gridColor);
   }
   for (const Column& column : shown) {
     painter.fillRect(QRect(column.x + column.width, area.top(), kGridLine, area.height()),
-                     gridColor);
+                     look.gridColor);
   }
 }
 

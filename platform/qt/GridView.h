@@ -4,6 +4,7 @@
 // GridInput routes the view's keys and mouse to the form's grid and handlers.
 #pragma once
 
+#include <QItemSelection>
 #include <QTableView>
 #include <functional>
 
@@ -67,6 +68,18 @@ class GridView : public QTableView {
   // rows hidden, no sections moved), so that paintEvent paints the cells
   // itself; otherwise the table paints them.
   bool PaintsDirectly() const;
+  // What every part of one paint shares: the colours and font of the cells,
+  // the grid lines, the selection and the current cell.
+  struct PaintLook {
+    QPalette palette;
+    QFont font;
+    int gridSize;
+    QColor gridColor;
+    QItemSelection selection;
+    QModelIndex current;
+  };
+  // Paints the cells and grid lines within one rectangle of the viewport.
+  void PaintPart(QPainter& painter, QRect area, const PaintLook& look);
   void ApplyShape(const TwipScale& scale);
   void ApplyCursor();
 

@@ -461,9 +461,22 @@ QPushButton* MainWindow::AddButton(CommandButton& button, QWidget* parent,
   connect(widget, &QPushButton::clicked, this, [this, handler, kind] { Run(handler, kind); });
   const bool cancel = kind == HandlerKind::Cancel;
   const QFont font = WindowFont(kWindowPoints, false);
-  Bind(button, widget, [this, widget, &button, font, cancel] {
+  // The caption and size the shown text was last made for, and that text.
+  struct Fitted {
+    QString caption;
+    QSize size;
+    QString shown;
+  };
+  auto fitted = std::make_shared<Fitted>();
+  Bind(button, widget, [this, widget, &button, font, cancel, fitted] {
     PlaceWidget(button, widget);
-    const QString caption = ButtonText(Q(button.Caption), font, widget->size());
+    const QString wanted = Q(button.Caption);
+    if (wanted != fitted->caption || widget->size() != fitted->size || fitted->shown.isNull()) {
+      fitted->caption = wanted;
+      fitted->size = widget->size();
+      fitted->shown = ButtonText(wanted, font, widget->size());
+    }
+    const QString& caption = fitted->shown;
     if (widget->text() != caption) {
       widget->setText(caption);
       SetFontIfOther(widget, FittingFont(font, caption, widget->width() - 8));
