@@ -103,6 +103,50 @@ void BM_CoreDesignRun(benchmark::State& state) {
   }
 }
 
+// The window's run and the core's run of the same design taken in turns, so
+// that both see the machine at the same speed: on a shared machine whose
+// speed drifts from one second to the next, a window run and a core run
+// measured seconds apart can differ by more than the budget. The ratio
+// counter is the budget's figure.
+void BM_WindowOverCore(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  BenchDesktop desktop;
+  frmMain& f = desktop.program.form();
+  rz::qt::MainWindow& window = *desktop.program.Main();
+  TypeLargestSurvey(f, SurveyTyping::CarriedDown);
+  window.Sync();
+  QAction* design = window.ActionOf(DesignItem(f, kind));
+  QAction* back = window.ActionOf(f.mnuWindowInfo);
+  design->trigger();
+  rz::test::TestWindow core;
+  TypeLargestSurvey(core.f, SurveyTyping::CarriedDown);
+  rz::RunDesignCommand(core.f, kind);
+  if (!f.Grid2.Visible || !core.f.Grid2.Visible) {
+    state.SkipWithError("the largest layout did not end with results");
+    return;
+  }
+  QElapsedTimer clock;
+  double windowMs = 0, coreMs = 0;
+  for (auto _ : state) {
+    back->trigger();
+    QApplication::processEvents();
+    clock.start();
+    design->trigger();
+    QApplication::processEvents();
+    windowMs += clock.nsecsElapsed() / 1e6;
+
+    rz::mnuWindowInfo_Click(core.f);
+    rz::qt::ClearVectorUpperHalves();
+    clock.start();
+    rz::RunDesignCommand(core.f, kind);
+    coreMs += clock.nsecsElapsed() / 1e6;
+    benchmark::DoNotOptimize(core.ds.CalcGpm);
+  }
+  state.counters["window_ms"] = benchmark::Counter(windowMs, benchmark::Counter::kAvgIterations);
+  state.counters["core_ms"] = benchmark::Counter(coreMs, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = coreMs > 0 ? windowMs / coreMs : 0;
+}
+
 // From the splash's dismissal to the input screen shown.
 void BM_StartupAfterSplash(benchmark::State& state) {
   for (auto _ : state) {
@@ -137,7 +181,8 @@ int main(int argc, char** argv) {
     void (*function)(benchmark::State&);
   };
   for (const Run& design :
-       {Run{"BM_WindowDesignRun", BM_WindowDesignRun}, Run{"BM_CoreDesignRun", BM_CoreDesignRun}}) {
+       {Run{"BM_WindowDesignRun", BM_WindowDesignRun}, Run{"BM_CoreDesignRun", BM_CoreDesignRun},
+        Run{"BM_WindowOverCore", BM_WindowOverCore}}) {
     auto* run = benchmark::RegisterBenchmark(design.name, design.function)
                     ->ArgName("kind")
                     ->DenseRange(1, 5)

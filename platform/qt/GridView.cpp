@@ -306,11 +306,17 @@ void GridView::PaintPart(QPainter& painter, QRect area, const PaintLook& look) {
   // another colour are filled again. Between the cells, the grid lines drawn
   // last cover the block's colour.
   CellPainter::Run run;
-  if (!shown.empty()) {
+  run.blockBack = look.palette.color(QPalette::Base);
+  // A viewport that fills its background in that colour has filled the block
+  // already.
+  const QWidget* port = viewport();
+  const bool filled = port->autoFillBackground() &&
+                      port->palette().brush(port->backgroundRole()).style() == Qt::SolidPattern &&
+                      port->palette().color(port->backgroundRole()) == run.blockBack;
+  if (!shown.empty() && !filled) {
     const Column& last = shown.back();
     const int blockTop = rowViewportPosition(top);
     const int blockBottom = rowViewportPosition(bottom) + rowHeight(bottom) - gridSize;
-    run.blockBack = look.palette.color(QPalette::Base);
     painter.fillRect(
         QRect(QPoint(shown.front().x, blockTop), QPoint(last.x + last.width - 1, blockBottom - 1)),
         run.blockBack);
