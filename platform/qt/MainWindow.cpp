@@ -29,6 +29,7 @@
 #include "files/FileCommands.h"
 #include "files/SurveyImport.h"
 #include "platform/qt/CachedPictureStyle.h"
+#include "platform/qt/CaptionLabel.h"
 #include "platform/qt/GridInput.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/HelpWindow.h"
@@ -407,7 +408,7 @@ void MainWindow::Bind(const Control& control, QWidget* widget, std::function<voi
 
 QLabel* MainWindow::AddLabel(Label& label, QWidget* parent, double points, bool bold,
                              Qt::Alignment alignment) {
-  auto* widget = new QLabel(parent);
+  auto* widget = new CaptionLabel(parent);
   widget->setTextFormat(Qt::PlainText);
   widget->setAlignment(alignment);
   const QFont font = WindowFont(points > 0 ? points : kWindowPoints, bold);
