@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -414,36 +415,48 @@ QLabel* MainWindow::AddLabel(Label& label, QWidget* parent, double points, bool 
   const QFont font = WindowFont(points > 0 ? points : kWindowPoints, bold);
   // The caption and placed width the font was last fitted to, the font, and
   // the width the caption needs beyond its place (0: none).
-  struct Fitted {
-    QString caption;
-    int width = -1;
+  struct Fit {
     QFont font;
     int needed = 0;
   };
+  // The fits of the captions the label has shown at its placed width and in
+  // its way of fitting: a label going back and forth between the screens'
+  // captions measures each once.
+  struct Fitted {
+    int width = -1;
+    bool keepsBox = false;
+    QHash<QString, Fit> fits;
+  };
+  constexpr qsizetype kMostFits = 16;
   auto fitted = std::make_shared<Fitted>();
   Bind(label, widget, [this, widget, &label, font, fitted] {
     const QString caption = Q(label.Caption);
     QRect place = PixelPlace(label);
     if (!widget->wordWrap()) {
-      // Measured only when the caption or its place changes.
-      if (caption != fitted->caption || place.width() != fitted->width) {
-        const bool painted = label.BackColor != kDefaultColor;
-        if (painted || (widget->alignment() & Qt::AlignHCenter)) {
-          // A coloured or centred label keeps its box: a caption too long for
-          // it is set smaller.
-          fitted->font = FittingFont(font, caption, place.width() - 2);
-          fitted->needed = 0;
-        } else {
-          // A plain label may run on into the space after it, as its text
-          // needs.
-          fitted->font = font;
-          fitted->needed = QFontMetrics(font).horizontalAdvance(caption) + 2;
-        }
-        fitted->caption = caption;
+      // A coloured or centred label keeps its box: a caption too long for it
+      // is set smaller. A plain label may run on into the space after it, as
+      // its text needs.
+      const bool keepsBox =
+          label.BackColor != kDefaultColor || (widget->alignment() & Qt::AlignHCenter);
+      if (place.width() != fitted->width || keepsBox != fitted->keepsBox ||
+          fitted->fits.size() > kMostFits) {
+        fitted->fits.clear();
         fitted->width = place.width();
+        fitted->keepsBox = keepsBox;
       }
-      SetFontIfOther(widget, fitted->font);
-      if (fitted->needed > place.width()) place.setWidth(fitted->needed);
+      auto it = fitted->fits.find(caption);
+      if (it == fitted->fits.end()) {
+        Fit fit;
+        if (keepsBox) {
+          fit.font = FittingFont(font, caption, place.width() - 2);
+        } else {
+          fit.font = font;
+          fit.needed = QFontMetrics(font).horizontalAdvance(caption) + 2;
+        }
+        it = fitted->fits.insert(caption, fit);
+      }
+      SetFontIfOther(widget, it->font);
+      if (it->needed > place.width()) place.setWidth(it->needed);
     }
     if (widget->geometry() != place) widget->setGeometry(place);
     SetTextIfOther(widget, caption);
