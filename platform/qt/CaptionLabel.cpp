@@ -1,5 +1,6 @@
 #include "platform/qt/CaptionLabel.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -47,20 +48,22 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     return;
   }
-  // Placed as the label places a line: centred on its ascent and descent,
-  // then set down by the font's leading.
+  // Placed as the label places a line: the line's height is its ascent and
+  // descent with the font's whole-pixel leading above; that height is
+  // aligned in the rectangle, and the line drawn below the leading.
   const QFontMetricsF metrics(laidFont_);
-  const qreal lineHeight = metrics.ascent() + metrics.descent();
+  const qreal leading = QFontMetrics(laidFont_).leading();
+  const qreal height = leading + metrics.ascent() + metrics.descent();
   qreal x = 0, y = 0;
   if (align & Qt::AlignRight)
     x = area.width() - size.width();
   else if (align & Qt::AlignHCenter)
     x = (area.width() - size.width()) / 2;
   if (align & Qt::AlignBottom)
-    y = area.height() - lineHeight;
+    y = area.height() - height;
   else if (align & Qt::AlignVCenter)
-    y = (area.height() - lineHeight) / 2;
-  y += metrics.leading();
+    y = (area.height() - height) / 2;
+  y += leading;
   QPainter painter(this);
   drawFrame(&painter);
   painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));

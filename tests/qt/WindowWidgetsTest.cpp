@@ -90,29 +90,31 @@ TEST(CaptionLabelTest, PaintsAsAPlainLabelPaints) {
   window.resize(300, 100);
   window.show();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption.toStdString());
-    QLabel plain(&window);
-    qt::CaptionLabel kept(&window);
-    for (QLabel* label : {&plain, static_cast<QLabel*>(&kept)}) {
-      label->setTextFormat(Qt::PlainText);
-      label->setAlignment(c.alignment);
-      label->setFont(qt::WindowFont(c.points, c.bold));
-      label->setGeometry(0, 0, 150, 24);
-      if (c.framed) label->setFrameShape(QFrame::Box);
-      if (c.coloured) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, QColor(255, 255, 0));
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-        label->setPalette(palette);
-        label->setAutoFillBackground(true);
+    for (int height = 13; height <= 26; ++height) {
+      SCOPED_TRACE(c.caption.toStdString() + " at " + std::to_string(height) + " pixels");
+      QLabel plain(&window);
+      qt::CaptionLabel kept(&window);
+      for (QLabel* label : {&plain, static_cast<QLabel*>(&kept)}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(c.alignment);
+        label->setFont(qt::WindowFont(c.points, c.bold));
+        label->setGeometry(0, 0, 150, height);
+        if (c.framed) label->setFrameShape(QFrame::Box);
+        if (c.coloured) {
+          QPalette palette = label->palette();
+          palette.setColor(QPalette::Window, QColor(255, 255, 0));
+          palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+          label->setPalette(palette);
+          label->setAutoFillBackground(true);
+        }
+        label->setEnabled(c.enabled);
+        label->setText(c.caption);
+        label->show();
       }
-      label->setEnabled(c.enabled);
-      label->setText(c.caption);
-      label->show();
+      // Painted once with the caption laid out, then from the kept layout.
+      for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(DifferentPixels(kept.grab().toImage(), plain.grab().toImage()), 0);
     }
-    // Painted once with the caption laid out, then from the kept layout.
-    for (int time = 0; time < 2; ++time)
-      EXPECT_EQ(DifferentPixels(kept.grab().toImage(), plain.grab().toImage()), 0);
   }
 }
 
