@@ -108,10 +108,19 @@ void QtPlatform::Beep() {
 }
 
 void QtPlatform::DoEvents() {
+  // A run lets events run at nearly every point, tens of thousands of times:
+  // all but every so many calls return here at once, with nothing more to do.
   ++doEventsCalls_;
+  if (!doEventsHook && yieldIntervalMs > 0 &&
+      (static_cast<unsigned>(doEventsCalls_) % kCallsPerClockReading) != 0)
+    return;
+  DoEventsWhenDue();
+}
+
+void QtPlatform::DoEventsWhenDue() {
   if (doEventsHook) doEventsHook(doEventsCalls_);
-  // A run lets events run at nearly every point; reading the clock each time
-  // would cost more than the run itself, so it is read every so many calls.
+  // Reading the clock at every call would cost more than the run itself, so
+  // it is read every so many calls.
   if (yieldIntervalMs > 0 && (doEventsCalls_ % kCallsPerClockReading) != 0) return;
   if (sinceYield_.isValid() && sinceYield_.elapsed() < yieldIntervalMs) return;
   // Bring the widgets in line first, or the Cancel button and the hourglass

@@ -83,6 +83,10 @@ class QtPlatform : public Platform {
   std::vector<Message> messages;
 
  private:
+  // The rest of DoEvents, out of line: the hook, the clock, and the yield
+  // itself when one is due.
+  [[gnu::noinline]] void DoEventsWhenDue();
+
   QPointer<QWidget> owner_;
   std::function<void()> syncView_;
   QPointer<HelpWindow> help_;
