@@ -50,17 +50,32 @@ struct BenchDesktop {
   }
 };
 
-void BM_WindowDesignRun(benchmark::State& state) {
-  const int kind = static_cast<int>(state.range(0));
+// The window with the largest survey typed in and the design kind run once
+// from its menu, the Design and back-to-input actions at hand.
+struct WindowAtResults {
   BenchDesktop desktop;
   frmMain& f = desktop.program.form();
-  rz::qt::MainWindow& window = *desktop.program.Main();
-  TypeLargestSurvey(f, SurveyTyping::CarriedDown);
-  window.Sync();
-  QAction* design = window.ActionOf(DesignItem(f, kind));
-  QAction* back = window.ActionOf(f.mnuWindowInfo);
-  design->trigger();
-  if (!f.Grid2.Visible || f.ds.PointCount != rz::bench::kLargestDesignPoints) {
+  QAction* design = nullptr;
+  QAction* back = nullptr;
+
+  explicit WindowAtResults(int kind) {
+    rz::qt::MainWindow& window = *desktop.program.Main();
+    TypeLargestSurvey(f, SurveyTyping::CarriedDown);
+    window.Sync();
+    design = window.ActionOf(DesignItem(f, kind));
+    back = window.ActionOf(f.mnuWindowInfo);
+    design->trigger();
+  }
+  bool HasResults() const {
+    return f.Grid2.Visible && f.ds.PointCount == rz::bench::kLargestDesignPoints;
+  }
+};
+
+void BM_WindowDesignRun(benchmark::State& state) {
+  WindowAtResults window(static_cast<int>(state.range(0)));
+  QAction* design = window.design;
+  QAction* back = window.back;
+  if (!window.HasResults()) {
     state.SkipWithError("the largest layout did not end with results");
     return;
   }
@@ -110,18 +125,13 @@ void BM_CoreDesignRun(benchmark::State& state) {
 // counter is the budget's figure.
 void BM_WindowOverCore(benchmark::State& state) {
   const int kind = static_cast<int>(state.range(0));
-  BenchDesktop desktop;
-  frmMain& f = desktop.program.form();
-  rz::qt::MainWindow& window = *desktop.program.Main();
-  TypeLargestSurvey(f, SurveyTyping::CarriedDown);
-  window.Sync();
-  QAction* design = window.ActionOf(DesignItem(f, kind));
-  QAction* back = window.ActionOf(f.mnuWindowInfo);
-  design->trigger();
+  WindowAtResults window(kind);
+  QAction* design = window.design;
+  QAction* back = window.back;
   rz::test::TestWindow core;
   TypeLargestSurvey(core.f, SurveyTyping::CarriedDown);
   rz::RunDesignCommand(core.f, kind);
-  if (!f.Grid2.Visible || !core.f.Grid2.Visible) {
+  if (!window.HasResults() || !core.f.Grid2.Visible) {
     state.SkipWithError("the largest layout did not end with results");
     return;
   }

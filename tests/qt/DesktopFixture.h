@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QSettings>
 #include <QTest>
 #include <cstdlib>
@@ -37,6 +38,18 @@ inline QApplication& Application() {
     return created;
   }();
   return *app;
+}
+
+// The number of pixels in which two pictures differ; more than either has
+// when their sizes differ.
+inline int DifferentPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height() + 1;
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x)
+      count += a.pixel(x, y) != b.pixel(x, y);
+  }
+  return count;
 }
 
 class DesktopTest : public ::testing::Test {

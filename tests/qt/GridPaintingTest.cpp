@@ -40,15 +40,6 @@ void Fill(Grid& grid) {
   grid.SetColSel(3);
 }
 
-int DifferentPixels(const QImage& a, const QImage& b) {
-  int count = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x)
-      count += a.pixel(x, y) != b.pixel(x, y);
-  }
-  return count;
-}
-
 // The table view's own painting of the same model, selection and cell
 // painter, laid out as the grid view.
 QImage TablePainting(qt::GridView& view) {

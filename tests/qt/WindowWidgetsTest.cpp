@@ -17,16 +17,6 @@
 namespace rz::test {
 namespace {
 
-int DifferentPixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return a.width() * a.height() + 1;
-  int count = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x)
-      count += a.pixel(x, y) != b.pixel(x, y);
-  }
-  return count;
-}
-
 TEST_F(DesktopTest, LabelsFitTheirCaptionsAndStayPutWhileTheyDoNotChange) {
   qt::MainWindow& main = StartToInputScreen();
   const std::string longCaption = "A caption much longer than any box of the window has room for";
