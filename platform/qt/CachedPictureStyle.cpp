@@ -119,4 +119,66 @@ void CachedPictureStyle::drawControl(ControlElement element, const QStyleOption*
                 });
 }
 
+void CachedPictureStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                       QPainter* painter, const QWidget* widget) const {
+  const QRect& rect = option->rect;
+  if (element != PE_Frame || !Cacheable(option, painter) || rect.width() < 3 || rect.height() < 3 ||
+      painter->device()->devicePixelRatio() != 1.0 ||
+      painter->testRenderHint(QPainter::Antialiasing)) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  const QString key = CommonKey("frame", *option, 1.0);
+  auto it = frames_.find(key);
+  if (it == frames_.end()) {
+    // The frame painted alone at the origin, then read edge by edge.
+    QImage image(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QStyleOption atOrigin = *option;
+    atOrigin.rect.moveTopLeft(QPoint(0, 0));
+    {
+      QPainter imagePainter(&image);
+      QProxyStyle::drawPrimitive(element, &atOrigin, &imagePainter, widget);
+    }
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    // One opaque colour along a run of pixels, or an invalid colour.
+    auto runColour = [&image](int x0, int y0, int x1, int y1) {
+      const QRgb first = image.pixel(x0, y0);
+      if (qAlpha(first) != 255) return QColor();
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+          if (image.pixel(x, y) != first) return QColor();
+        }
+      }
+      return QColor::fromRgb(first);
+    };
+    FrameEdges edges;
+    edges.top = runColour(0, 0, right, 0);
+    edges.bottom = runColour(0, bottom, right, bottom);
+    edges.left = runColour(0, 1, 0, bottom - 1);
+    edges.right = runColour(right, 1, right, bottom - 1);
+    bool clearInside = true;
+    for (int y = 1; y < bottom && clearInside; ++y) {
+      for (int x = 1; x < right; ++x) {
+        if (qAlpha(image.pixel(x, y)) != 0) {
+          clearInside = false;
+          break;
+        }
+      }
+    }
+    edges.plain = clearInside && edges.top.isValid() && edges.bottom.isValid() &&
+                  edges.left.isValid() && edges.right.isValid();
+    it = frames_.insert(key, edges);
+  }
+  if (!it->plain) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  const int w = rect.width(), h = rect.height();
+  painter->fillRect(QRect(rect.left(), rect.top(), w, 1), it->top);
+  painter->fillRect(QRect(rect.left(), rect.bottom(), w, 1), it->bottom);
+  painter->fillRect(QRect(rect.left(), rect.top() + 1, 1, h - 2), it->left);
+  painter->fillRect(QRect(rect.right(), rect.top() + 1, 1, h - 2), it->right);
+}
+
 }  // namespace rz::qt

@@ -154,9 +154,11 @@ GridView::GridView(const Grid& grid, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   // Uniform rows let a view of 5283 rows lay out at once.
   verticalHeader()->setMinimumSectionSize(1);
-  // The bars come from the cache when the grid shows again as it was.
+  // The bars come from the cache when the grid shows again as it was, and
+  // the grid's outline is filled, not stroked.
   auto* barStyle = new CachedPictureStyle(QStyleFactory::create(style()->name()));
   barStyle->setParent(this);
+  setStyle(barStyle);
   verticalScrollBar()->setStyle(barStyle);
   horizontalScrollBar()->setStyle(barStyle);
   // The form keeps the first row shown, however the view came to scroll.

@@ -2,9 +2,11 @@
 // what the table view's own painting shows, pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <string>
 
@@ -127,6 +129,22 @@ TEST(GridPaintingTest, TitleRowFromItsPicturePaintsAsTheHeaderPaintsIt) {
   EXPECT_EQ(DifferentPixels(titles->grab().toImage(), PlainTitleRow(view)), 0);
   view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
   EXPECT_EQ(DifferentPixels(titles->grab().toImage(), PlainTitleRow(view)), 0);
+}
+
+TEST(GridPaintingTest, OutlineFilledPaintsAsTheStyleStrokesIt) {
+  Application();
+  Grid grid;
+  Fill(grid);
+  qt::GridView view(grid, nullptr);
+  view.resize(250, 300);
+  view.show();
+  view.Sync(qt::TwipScale());
+  const QImage filled = view.grab().toImage();
+  QStyle* kept = view.style();
+  view.setStyle(QApplication::style());
+  const QImage stroked = view.grab().toImage();
+  view.setStyle(kept);
+  EXPECT_EQ(DifferentPixels(filled, stroked), 0);
 }
 
 TEST(GridPaintingTest, ScrollBarsFromTheCachePaintAsTheStylePaintsThem) {
