@@ -36,7 +36,11 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString GridModel::Text(int modelRow, int col) const {
-  return QString::fromStdString(grid_.TextMatrix(modelRow + kTitleRows, col));
+  return QString::fromStdString(RawText(modelRow, col));
+}
+
+const std::string& GridModel::RawText(int modelRow, int col) const {
+  return grid_.TextMatrix(modelRow + kTitleRows, col);
 }
 
 QColor GridModel::Background(int modelRow, int col) const {

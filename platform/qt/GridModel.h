@@ -31,6 +31,8 @@ class GridModel : public QAbstractTableModel {
   // A cell's text and look, straight from the grid (model row r is grid row
   // r + 1), for painting without going through QVariant.
   QString Text(int modelRow, int col) const;
+  // The same text as the grid holds it, for painting without a copy.
+  const std::string& RawText(int modelRow, int col) const;
   QColor Background(int modelRow, int col) const;
   QColor Foreground(int modelRow, int col) const;
   Qt::Alignment Alignment(int modelRow, int col) const;

@@ -3,7 +3,6 @@
 #include "platform/qt/CachedHeaderView.h"
 #include "platform/qt/CachedPictureStyle.h"
 
-#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +13,8 @@
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rz::qt {
@@ -67,8 +68,8 @@ class CellPainter : public QStyledItemDelegate {
     if (!back.isValid()) back = palette.color(QPalette::Base);
     if (!fore.isValid()) fore = palette.color(QPalette::Text);
     if (!run || back != run->blockBack) painter->fillRect(rect, back);
-    const QString text = model_.Text(row, col);
-    if (!text.isEmpty()) {
+    const std::string& text = model_.RawText(row, col);
+    if (!text.empty()) {
       if (!run || fore != run->pen) {
         painter->setPen(fore);
         if (run) run->pen = fore;
@@ -85,22 +86,25 @@ class CellPainter : public QStyledItemDelegate {
   }
 
  private:
-  // Cell texts are drawn from laid-out texts kept by their text: a results
-  // table repeats few texts, and laying a text out costs far more than
-  // drawing it.
-  void DrawCellText(QPainter* painter, const QRect& rect, const QFont& font, const QString& text,
-                    Qt::Alignment alignment) const {
+  // Cell texts are drawn from laid-out texts kept by the grid's text: a
+  // results table repeats few texts, and laying a text out costs far more
+  // than drawing it. Found by the grid's own string, a kept text needs no
+  // conversion.
+  void DrawCellText(QPainter* painter, const QRect& rect, const QFont& font,
+                    const std::string& text, Qt::Alignment alignment) const {
     if (font != cacheFont_ || cache_.size() > kMostCachedTexts) {
       cache_.clear();
       cacheFont_ = font;
     }
-    QStaticText& laid = cache_[text];
-    if (laid.text().isEmpty()) {
-      laid.setText(text);
+    auto found = cache_.find(text);
+    if (found == cache_.end()) {
+      QStaticText laid(QString::fromStdString(text));
       laid.setTextFormat(Qt::PlainText);
       laid.setPerformanceHint(QStaticText::AggressiveCaching);
       laid.prepare(QTransform(), font);
+      found = cache_.emplace(text, std::move(laid)).first;
     }
+    const QStaticText& laid = found->second;
     const QRect area = rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
     const QSizeF size = laid.size();
     qreal x = area.left();
@@ -116,10 +120,10 @@ class CellPainter : public QStyledItemDelegate {
   }
 
   static constexpr int kCellPadding = 3;
-  static constexpr qsizetype kMostCachedTexts = 20000;
+  static constexpr size_t kMostCachedTexts = 20000;
   const GridModel& model_;
   const QTableView& view_;
-  mutable QHash<QString, QStaticText> cache_;
+  mutable std::unordered_map<std::string, QStaticText> cache_;
   mutable QFont cacheFont_;
 };
 
