@@ -168,6 +168,9 @@ void CachedPictureStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     }
     edges.plain = clearInside && edges.top.isValid() && edges.bottom.isValid() &&
                   edges.left.isValid() && edges.right.isValid();
+    // Each size of frame is learnt once; a window resized many times keeps
+    // only the latest few.
+    if (frames_.size() >= kMostFrames) frames_.clear();
     it = frames_.insert(key, edges);
   }
   if (!it->plain) {

@@ -43,6 +43,7 @@ class CachedPictureStyle : public QProxyStyle {
     bool plain = false;
     QColor top, bottom, left, right;
   };
+  static constexpr qsizetype kMostFrames = 64;
   mutable QHash<QString, FrameEdges> frames_;
 };
 

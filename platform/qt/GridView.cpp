@@ -160,11 +160,11 @@ GridView::GridView(const Grid& grid, QWidget* parent)
   verticalHeader()->setMinimumSectionSize(1);
   // The bars come from the cache when the grid shows again as it was, and
   // the grid's outline is filled, not stroked.
-  auto* barStyle = new CachedPictureStyle(QStyleFactory::create(style()->name()));
-  barStyle->setParent(this);
-  setStyle(barStyle);
-  verticalScrollBar()->setStyle(barStyle);
-  horizontalScrollBar()->setStyle(barStyle);
+  auto* pictureStyle = new CachedPictureStyle(QStyleFactory::create(style()->name()));
+  pictureStyle->setParent(this);
+  setStyle(pictureStyle);
+  verticalScrollBar()->setStyle(pictureStyle);
+  horizontalScrollBar()->setStyle(pictureStyle);
   // The form keeps the first row shown, however the view came to scroll.
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     const int first = FirstShownRow();

@@ -413,8 +413,8 @@ QLabel* MainWindow::AddLabel(Label& label, QWidget* parent, double points, bool 
   widget->setTextFormat(Qt::PlainText);
   widget->setAlignment(alignment);
   const QFont font = WindowFont(points > 0 ? points : kWindowPoints, bold);
-  // The caption and placed width the font was last fitted to, the font, and
-  // the width the caption needs beyond its place (0: none).
+  // How a caption fits: the font it is set in, and the width it runs on to
+  // beyond its place (0: none).
   struct Fit {
     QFont font;
     int needed = 0;

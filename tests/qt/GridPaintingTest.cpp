@@ -131,14 +131,22 @@ TEST(GridPaintingTest, TitleRowFromItsPicturePaintsAsTheHeaderPaintsIt) {
   EXPECT_EQ(DifferentPixels(titles->grab().toImage(), PlainTitleRow(view)), 0);
 }
 
-TEST(GridPaintingTest, OutlineFilledPaintsAsTheStyleStrokesIt) {
-  Application();
+// The filled grid shown in a view of its own, brought in line with it.
+struct ShownGrid {
+  QApplication& application = Application();  // before any widget
   Grid grid;
-  Fill(grid);
-  qt::GridView view(grid, nullptr);
-  view.resize(250, 300);
-  view.show();
-  view.Sync(qt::TwipScale());
+  qt::GridView view{grid, nullptr};
+  ShownGrid() {
+    Fill(grid);
+    view.resize(250, 300);
+    view.show();
+    view.Sync(qt::TwipScale());
+  }
+};
+
+TEST(GridPaintingTest, OutlineFilledPaintsAsTheStyleStrokesIt) {
+  ShownGrid shown;
+  qt::GridView& view = shown.view;
   const QImage filled = view.grab().toImage();
   QStyle* kept = view.style();
   view.setStyle(QApplication::style());
@@ -148,13 +156,8 @@ TEST(GridPaintingTest, OutlineFilledPaintsAsTheStyleStrokesIt) {
 }
 
 TEST(GridPaintingTest, ScrollBarsFromTheCachePaintAsTheStylePaintsThem) {
-  Application();
-  Grid grid;
-  Fill(grid);
-  qt::GridView view(grid, nullptr);
-  view.resize(250, 300);
-  view.show();
-  view.Sync(qt::TwipScale());
+  ShownGrid shown;
+  qt::GridView& view = shown.view;
   for (QScrollBar* bar : {view.verticalScrollBar(), view.horizontalScrollBar()}) {
     QScrollBar plain(bar->orientation());
     plain.setRange(bar->minimum(), bar->maximum());
