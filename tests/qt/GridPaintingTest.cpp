@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+#include <functional>
 #include <string>
 
 #include "platform/qt/GridView.h"
@@ -42,18 +43,14 @@ void Fill(Grid& grid) {
   grid.SetColSel(3);
 }
 
-// The table view's own painting of the same model, selection and cell
-// painter, laid out as the grid view.
-QImage TablePainting(qt::GridView& view) {
-  QTableView table;
+// Lays a plain table over the grid view's model out as the view: the same
+// font, title height, columns and scrolling. setUp readies the table first,
+// once it has the model.
+void LayOutLikeTheView(QTableView& table, qt::GridView& view, const std::function<void()>& setUp) {
   table.setModel(view.Model());
-  table.setSelectionModel(view.selectionModel());
-  table.setItemDelegate(view.itemDelegate());
   table.setFont(view.font());
-  table.setWordWrap(false);
   table.verticalHeader()->hide();
-  table.verticalHeader()->setMinimumSectionSize(1);
-  table.verticalHeader()->setDefaultSectionSize(view.verticalHeader()->defaultSectionSize());
+  setUp();
   table.horizontalHeader()->setFixedHeight(view.horizontalHeader()->height());
   for (int col = 0; col < kCols; ++col) {
     table.setColumnHidden(col, view.isColumnHidden(col));
@@ -63,6 +60,19 @@ QImage TablePainting(qt::GridView& view) {
   table.show();
   table.verticalScrollBar()->setValue(view.verticalScrollBar()->value());
   table.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value());
+}
+
+// The table view's own painting of the same model, selection and cell
+// painter, laid out as the grid view.
+QImage TablePainting(qt::GridView& view) {
+  QTableView table;
+  LayOutLikeTheView(table, view, [&] {
+    table.setSelectionModel(view.selectionModel());
+    table.setItemDelegate(view.itemDelegate());
+    table.setWordWrap(false);
+    table.verticalHeader()->setMinimumSectionSize(1);
+    table.verticalHeader()->setDefaultSectionSize(view.verticalHeader()->defaultSectionSize());
+  });
   return table.viewport()->grab().toImage();
 }
 
@@ -89,20 +99,11 @@ TEST(GridPaintingTest, CellsPaintAsTheTableViewPaintsThem) {
 // The header a plain table gives the same model, sections and style sheet.
 QImage PlainTitleRow(qt::GridView& view) {
   QTableView table;
-  table.setModel(view.Model());
-  table.setFont(view.font());
-  table.verticalHeader()->hide();
   QHeaderView* titles = table.horizontalHeader();
-  titles->setStyleSheet(view.horizontalHeader()->styleSheet());
-  titles->setDefaultAlignment(view.horizontalHeader()->defaultAlignment());
-  titles->setFixedHeight(view.horizontalHeader()->height());
-  for (int col = 0; col < kCols; ++col) {
-    table.setColumnHidden(col, view.isColumnHidden(col));
-    table.setColumnWidth(col, view.columnWidth(col));
-  }
-  table.resize(view.size());
-  table.show();
-  table.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value());
+  LayOutLikeTheView(table, view, [&] {
+    titles->setStyleSheet(view.horizontalHeader()->styleSheet());
+    titles->setDefaultAlignment(view.horizontalHeader()->defaultAlignment());
+  });
   return titles->viewport()->grab().toImage();
 }
 
