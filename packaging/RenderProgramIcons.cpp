@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "platform/qt/Pictures.h"
+#include "desktop/Pictures.h"
 
 namespace {
 

@@ -1,61 +1,71 @@
 #!/usr/bin/env bash
-# Checks the layers of the code: every #include "..." of a layered file must
-# name a header of its own layer or of a layer below, and no file of the
-# engine's layer may mention the window (frmMain). Exits 1 and lists each
-# offending include when one climbs. CI runs it (scripts/test.sh, and ctest as
-# the test include_layers).
+# Checks the layers of the code as layers.txt lists them: every #include "..."
+# of a layered file must name a header of a layer below its own, or of its own
+# layer's folders up to its own line, and no file of layer 1 may mention the
+# window (frmMain). Exits 1 and lists each offending include when one climbs. CI
+# runs it (scripts/test.sh, and ctest as the test include_layers). The build
+# refuses the same includes: each library sees only its layer's include roots
+# and those below (CMakeLists.txt reads the same list).
 #
-# Layers, bottom up (CONTRIBUTING.md explains them); within layer 3 the
-# folders are ordered too, so that they cannot include each other in a circle:
-#   1  engine/, and the file syntax in files/ (Cp1252, Utf8, FileIO, FileError,
-#      ItemReader, ItemWriter, DelimitedText)
-#   2  platform/*.h (the platform interfaces), then form/
-#   3  survey/, then results/, then files/ (the rest), then reports/
-#   4  app/
-#   5  front ends: cli/, platform/qt/, platform/test/, app/main/
-# tests/engine/ counts as layer 1: the engine's tests build without any higher
-# layer. A header with no layer of its own (tests/fixtures/) takes the highest
-# layer of what it includes.
+# tests/ mirrors the layers: the tests of layer 1 build on layer 1 alone and are
+# checked as layer 1; the tests above it run on the scripted platform of the
+# front ends. A header with no layer of its own (tests/fixtures/) takes the
+# highest layer of what it includes.
+#
+#   check-includes.sh                    the whole tree
+#   check-includes.sh --as PATH FILE     FILE alone, as if it stood at PATH
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# A rank for each group, in order; a file may include ranks up to its own.
-# Sets RANK (empty: the file has no layer of its own).
+probe_path="" probe_file=""
+if [ "${1:-}" = "--as" ]; then
+  [ $# -eq 3 ] || { echo "usage: check-includes.sh [--as PATH FILE]" >&2; exit 2; }
+  probe_path=$2 probe_file=$3
+fi
+
+# The list: FOLDERS in order, RANKS[folder] (layer * 100 + its line within the
+# layer), NAMES[rank] for messages, ROOTS the layers' include roots.
+FOLDERS=() ROOTS=()
+declare -A RANKS=() NAMES=()
+previous_layer="" line_in_layer=0
+while read -r layer folder _library; do
+  [[ $layer =~ ^[1-9]$ ]] || continue
+  if [ "$layer" != "$previous_layer" ]; then
+    line_in_layer=0
+    previous_layer=$layer
+    ROOTS+=("${folder%%/*}")
+  fi
+  line_in_layer=$((line_in_layer + 1))
+  rank=$((layer * 100 + line_in_layer))
+  FOLDERS+=("$folder")
+  RANKS[$folder]=$rank
+  NAMES[$rank]="layer $layer (${folder#*/})"
+done <layers.txt
+NAMES[0]="no layer"
+
+# The rank of a file of the tree. Sets RANK (empty: the file has no layer of
+# its own).
 rank_of() {
-  case "$1" in
-    engine/*) RANK=10 ;;
-    files/Cp1252.* | files/Utf8.* | files/FileIO.* | files/FileError.* | files/ItemReader.* | \
-      files/ItemWriter.* | files/DelimitedText.*)
-      RANK=11 ;;
-    platform/qt/* | platform/test/*) RANK=50 ;;
-    platform/*) RANK=20 ;;
-    form/*) RANK=21 ;;
-    survey/*) RANK=30 ;;
-    results/*) RANK=31 ;;
-    files/*) RANK=32 ;;
-    reports/*) RANK=33 ;;
-    app/main/*) RANK=50 ;;
-    app/*) RANK=40 ;;
-    cli/*) RANK=50 ;;
-    tests/engine/*) RANK=10 ;;
-    *) RANK="" ;;
+  local file=$1 folder
+  RANK=""
+  case "$file" in
+    tests/1-*) file=${file#tests/} ;;
   esac
+  for folder in "${FOLDERS[@]}"; do
+    if [[ $file == "$folder"/* ]]; then
+      RANK=${RANKS[$folder]}
+      return
+    fi
+  done
 }
 
-declare -A group_names=(
-  [0]="no layer" [10]="layer 1 (engine)" [11]="layer 1 (file syntax)"
-  [20]="layer 2 (platform interfaces)" [21]="layer 2 (form)" [30]="layer 3 (survey)"
-  [31]="layer 3 (results)" [32]="layer 3 (files)" [33]="layer 3 (reports)"
-  [40]="layer 4 (app)" [50]="layer 5 (front ends)"
-)
-
 # The project's file an include names, looked for beside the including file,
-# from the repository root and from tests/ (the tests' include folder). Sets
+# in each layer's include root and in tests/ (the tests' include folder). Sets
 # TARGET (empty: not the project's).
 resolve() {
-  local from_dir=$1 name=$2 candidate
+  local from_dir=$1 name=$2 candidate root
   TARGET=""
-  for candidate in "$from_dir/$name" "$name" "tests/$name"; do
+  for candidate in "$from_dir/$name" "${ROOTS[@]/%//$name}" "tests/$name"; do
     if [ -f "$candidate" ]; then
       TARGET=${candidate#./}
       return
@@ -66,12 +76,12 @@ resolve() {
 # The quoted includes of every file, read once: INCLUDES[file] is a list.
 declare -A INCLUDES=()
 read_includes() {
-  local file=$1 line list=""
+  local file=$1 source=${2:-$1} line list=""
   while IFS= read -r line; do
     if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]]; then
       list+="${BASH_REMATCH[1]}"$'\n'
     fi
-  done <"$file"
+  done <"$source"
   INCLUDES[$file]=$list
 }
 
@@ -106,7 +116,9 @@ effective_rank() {
 # The project's sources: what git knows of (tracked or not ignored), or every
 # source outside the build folders where this is no git checkout.
 source_files() {
-  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  if [ -n "$probe_path" ]; then
+    echo "$probe_path"
+  elif git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp' | sort -u
   else
     find . -path './build*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||' | sort
@@ -118,18 +130,20 @@ while IFS= read -r file; do
   rank_of "$file"
   own=$RANK
   [ -n "$own" ] || continue
-  read_includes "$file"
+  source=$file
+  [ -n "$probe_path" ] && source=$probe_file
+  read_includes "$file" "$source"
   while IFS= read -r name; do
     [ -n "$name" ] || continue
     resolve "${file%/*}" "$name"
     [ -n "$TARGET" ] || continue
     effective_rank "$TARGET"
     if [ "$RANK" -gt "$own" ]; then
-      echo "$file: includes \"$name\" of ${group_names[$RANK]}, above its own ${group_names[$own]}"
+      echo "$file: includes \"$name\" of ${NAMES[$RANK]}, above its own ${NAMES[$own]}"
       failures=$((failures + 1))
     fi
   done <<<"${INCLUDES[$file]}"
-  if [ "$own" -lt 20 ] && grep -qw frmMain "$file"; then
+  if [ "$own" -lt 200 ] && grep -qw frmMain "$source"; then
     echo "$file: mentions frmMain: the engine's layer computes without the window"
     failures=$((failures + 1))
   fi

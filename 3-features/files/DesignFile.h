@@ -1,0 +1,33 @@
+// The design file: 26 + 8*S + 21*P lines holding the information fields, the
+// survey, the design kind, the first five defaults, the summary values, the
+// results grid and the per-point arrays (S survey rows, P points).
+#pragma once
+
+#include <string>
+
+#include "engine/DesignState.h"
+#include "filesyntax/FileIO.h"
+
+namespace rz {
+
+class frmMain;
+class ItemReader;
+
+// Largest survey count a file may hold: the row after the last survey row must
+// exist in the survey grid and stay empty.
+inline constexpr int kMaxFileSurveyRows = 318;
+// Largest point count a file may hold: the results grid's data rows.
+inline constexpr int kMaxFilePoints = 5283;
+
+// The file's text (UTF-8) for the current design, FilePath included as it is.
+std::string DesignFileText(frmMain& f);
+// The file's bytes (Windows-1252) for the current design, handed to `write`
+// in pieces of some tens of kilobytes.
+void WriteDesignFileBytes(frmMain& f, const PieceWriter& write);
+
+// Reads the items of a design file, in the layout's order, into the window and
+// its design state. Every value is stored as soon as it is read, so a failure
+// (FileError) leaves the values read before it in place.
+void ReadDesignItems(frmMain& f, ItemReader& in);
+
+}  // namespace rz

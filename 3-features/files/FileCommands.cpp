@@ -1,0 +1,258 @@
+#include "files/FileCommands.h"
+
+#include <optional>
+
+#include "engine/Numbers.h"
+#include "files/DesignFile.h"
+#include "filesyntax/Cp1252.h"
+#include "filesyntax/FileError.h"
+#include "filesyntax/FileIO.h"
+#include "filesyntax/ItemReader.h"
+#include "form/frmMain.h"
+#include "results/ResultsView.h"
+#include "survey/DefaultsPanel.h"
+#include "survey/GridLayout.h"
+
+namespace rz {
+
+namespace {
+
+struct KindFiles {
+  const char* extension;
+  const char* openedCaption;
+  const char* saveFilter;
+};
+
+// By DesignType 1 to 5.
+constexpr KindFiles kKindFiles[] = {
+    {".PFD", "RIDARAZ   RERIVOZOV  Planned Field Design", "Planned Field Design(*.PFD)|*.PFD"},
+    {".CSD", "RIDARAZ   RERIVOZOV  Constant Slope Design", "Constant Slope(*.CSD)|*.CSD"},
+    {".DSD", "RIDARAZ   RERIVOZOV  Dual Slope Design", "Dual Slope Crown(*.DSD)|*.DSD"},
+    {".CSH", "RIDARAZ   RERIVOZOV  Computer Selected Hole Design",
+     "Computer Selected Holes(*.CSH)|*.CSH"},
+    {".XFD", "RIDARAZ   RERIVOZOV  Existing Field Conditions Design",
+     "Existing Field Condition(*.XFD)|*.XFD"},
+};
+
+constexpr const char* kOpenFilter =
+    "Planned Design (*.PFD)|*.PFD|Constant Slope (*.CSD)|*.CSD|Dual Slope Crown (*.DSD)|*.DSD|"
+    "Computer Selected Holes (*.CSH)|*.CSH|Existing Field Design (*.XFD)|*.XFD|"
+    "All file types (*.*) | *.*";
+
+constexpr const char* kOpenErrorText = "Error opening file!,   Error number ";
+constexpr const char* kSaveErrorText = "Error saving file, file not saved!  Error number  ";
+constexpr const char* kNoNameTitle = "NoName";
+constexpr const char* kAcresPrefix = "Total Acres = ";
+
+const KindFiles* FilesOfKind(int designType) {
+  if (designType < kPlannedDesign || designType > kExistingField) return nullptr;
+  return &kKindFiles[designType - kPlannedDesign];
+}
+
+// A path without its last four characters when the fourth from the end is a
+// point (a three-letter extension). Characters, not bytes, are counted.
+std::string WithoutExtension(const std::string& path) {
+  size_t pos = path.size();
+  for (int characters = 0; characters < 4; ++characters) {
+    if (pos == 0) return path;
+    do {
+      --pos;
+    } while (pos > 0 && (static_cast<unsigned char>(path[pos]) & 0xC0) == 0x80);
+  }
+  return path[pos] == '.' ? path.substr(0, pos) : path;
+}
+
+// The arrays that New clears.
+void ClearDesignArrays(DesignState& ds) {
+  for (auto* values :
+       {&ds.SelectedHoleDia, &ds.RequiredHoleDia, &ds.FurrowFlow, &ds.PointStation, &ds.PointElev,
+        &ds.CrownElev, &ds.PointFurrowSpacing, &ds.PointAux, &ds.PointHead, &ds.StationElev,
+        &ds.HoleDia, &ds.HoleDiaInches, &ds.HoleFlow, &ds.HoleArea, &ds.PipeArea,
+        &ds.TargetFurrowFlow, &ds.PipeDia, &ds.HoleNumber}) {
+    values->fill(0.0f);
+  }
+  for (auto* counts : {&ds.HolesPerFurrow, &ds.FurrowLengthShare, &ds.FurrowLength})
+    counts->fill(0);
+  ds.PointMil.fill(std::string());
+}
+
+// The save dialog: title "Save As", the kind's filter, a confirmation before a
+// file is replaced. Nothing when the user cancels or chooses no name.
+std::optional<std::string> AskSavePath(frmMain& f, const std::string& proposal) {
+  const KindFiles* kind = FilesOfKind(f.ds.DesignType);
+  FileDialogRequest request;
+  request.title = "Save As";
+  request.filter = kind ? kind->saveFilter : "";
+  request.proposedName = proposal;
+  request.confirmOverwrite = true;
+  std::optional<std::string> chosen = f.platform.SaveFileDialog(request);
+  if (!chosen || chosen->empty()) return std::nullopt;
+  return chosen;
+}
+
+// The survey grid and its button in place of the results controls.
+void ShowSurveyControls(frmMain& f) {
+  f.Grid1.Visible = true;
+  f.cmdInterpolate.Visible = true;
+  f.lblEffic.Visible = false;
+  f.lblCrownSlope.Visible = false;
+  f.frmDisplay.Visible = false;
+  f.cmdDesignToggle.Visible = false;
+  f.cmdReCalc.Visible = false;
+}
+
+void ShowOpenedDesign(frmMain& f) {
+  DesignState& ds = f.ds;
+  if (ds.PipeType.empty()) ds.PipeType = "L";
+  const bool layflat = ds.PipeType == "L";
+  f.mnuLayflatPipe.Checked = layflat;
+  f.mnuRigidPipe.Checked = !layflat;
+
+  MenuItem* designItems[] = {&f.mnuDesignField, &f.mnuDesignConstSlope, &f.mnuDesignDualSlope,
+                             &f.mnuMultipleHole, &f.mnuExistingDesign};
+  for (MenuItem* item : designItems)
+    item->Checked = false;
+  if (const KindFiles* kind = FilesOfKind(ds.DesignType)) {
+    designItems[ds.DesignType - kPlannedDesign]->Checked = true;
+    f.Window.Caption = kind->openedCaption;
+  }
+
+  f.lblAcresTotal.Caption = kAcresPrefix + ShortestText(RoundDecimals(ds.TotalAcres, 1));
+  // The opened file is the design's file from now on: Save writes beside it
+  // under the kind's extension.
+  ds.SavePath = ds.FileTitle;
+  DisplayDesign(f);
+  f.mnuWindowInfo.Enabled = true;
+}
+
+}  // namespace
+
+std::string DesignExtension(int designType) {
+  const KindFiles* kind = FilesOfKind(designType);
+  return kind ? kind->extension : "";
+}
+
+void mnuFileNew_Click(frmMain& f) {
+  DesignState& ds = f.ds;
+  f.Grid1.Clear();
+  f.Grid2.Clear();
+  GridSet(f);
+
+  ShowSurveyControls(f);
+  f.mnuDesignField.Checked = false;
+  ds.TotalAcres = 0;
+
+  for (TextBox& field : f.txtInfo)
+    field.SetText("");
+  f.txtInfo[kDateField].SetText(f.platform.TodayText());
+
+  ClearDesignArrays(ds);
+  // A new design has no file yet: a later Save asks for a name rather than
+  // replacing the file of the design shown before.
+  ds.SavePath.clear();
+  Default_Values(f);
+
+  CopyDefaultsToFirstSurveyRow(f);
+  f.Grid1.SetTextMatrix(1, kElevationCol, "10.00");
+}
+
+void mnuFileOpen_Click(frmMain& f) {
+  FileDialogRequest request;
+  request.title = "Open";
+  request.filter = kOpenFilter;
+  std::optional<std::string> chosen = f.platform.OpenFileDialog(request);
+  if (!chosen || chosen->empty()) return;
+  OpenChosenFile(f, *chosen);
+}
+
+void OpenChosenFile(frmMain& f, const std::string& path) {
+  f.ds.FileTitle = path;
+  f.ds.FilePath = path;
+  mnuFileNew_Click(f);
+  OpenFile(f);
+}
+
+void OpenFile(frmMain& f) {
+  OpenDesignFile(f);
+}
+
+bool OpenDesignFile(frmMain& f) {
+  f.ds.DesignType = kNoDesign;
+  int errorNumber = 0;
+  try {
+    ItemReader in(Cp1252ToUtf8(ReadFileBytes(f.ds.FileTitle)));
+    ReadDesignItems(f, in);
+  } catch (const FileError& failure) {
+    errorNumber = failure.number();
+  } catch (const ArithmeticFailure& failure) {
+    // Raised by a field's change handler while the file's texts were set.
+    errorNumber = ErrorNumberOf(failure);
+  }
+  if (errorNumber == 0) {
+    try {
+      ShowOpenedDesign(f);
+      return true;
+    } catch (const ArithmeticFailure& failure) {
+      // Read, but values the results view cannot take (a target head beyond a
+      // single real): an error of the open, and the survey stays in view.
+      errorNumber = ErrorNumberOf(failure);
+      f.Grid2.Visible = false;
+      ShowSurveyControls(f);
+    }
+  }
+  MsgBox(f, kOpenErrorText + std::to_string(errorNumber));
+  return false;
+}
+
+void mnuFileSave_Click(frmMain& f) {
+  SaveFile(f);
+}
+
+void mnuFileSaveAs_Click(frmMain& f) {
+  DesignState& ds = f.ds;
+  ds.FileTitle = WithoutExtension(ds.FileTitle);
+  // The proposal becomes SavePath only when the user accepts a name: a
+  // cancelled dialog must not leave a later Save writing to the proposal.
+  std::string proposal = ds.SavePath;
+  if (FilesOfKind(ds.DesignType)) proposal = ds.FileTitle + DesignExtension(ds.DesignType);
+  std::optional<std::string> chosen = AskSavePath(f, proposal);
+  if (!chosen) return;
+  ds.SavePath = *chosen;
+  ds.FilePath = *chosen;
+  SaveFile(f);
+}
+
+void SaveFile(frmMain& f) {
+  DesignState& ds = f.ds;
+  if (ds.SavePath.empty()) {
+    const std::string& name = f.txtInfo[kNameField].Text();
+    std::string proposal = WithoutExtension(name.empty() ? kNoNameTitle : name);
+    std::optional<std::string> chosen = AskSavePath(f, proposal + DesignExtension(ds.DesignType));
+    if (!chosen) return;
+    ds.SavePath = *chosen;
+    ds.FilePath = *chosen;
+  }
+  ds.SavePath = WithoutExtension(ds.SavePath) + DesignExtension(ds.DesignType);
+  if (ds.SavePath.empty()) {
+    std::string folder = f.platform.ProgramFolder();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    ds.SavePath = folder + f.txtInfo[kNameField].Text();
+  }
+  SaveDesignTo(f, ds.SavePath);
+}
+
+bool SaveDesignTo(frmMain& f, const std::string& path) {
+  int errorNumber = 0;
+  try {
+    WriteFileAtomically(path, [&f](const PieceWriter& write) { WriteDesignFileBytes(f, write); });
+  } catch (const FileError& failure) {
+    errorNumber = failure.number();
+  } catch (const ArithmeticFailure& failure) {
+    errorNumber = ErrorNumberOf(failure);
+  }
+  if (errorNumber == 0) return true;
+  MsgBox(f, kSaveErrorText + std::to_string(errorNumber));
+  return false;
+}
+
+}  // namespace rz

@@ -1,0 +1,153 @@
+#include "desktop/plot/ProfilePlotDock.h"
+
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QString>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/Dispatcher.h"
+#include "app/ProfilePlotCommands.h"
+#include "desktop/plot/ProfilePlotView.h"
+#include "desktop/printing/QtPdfPrinter.h"
+#include "desktop/printing/QtPlotCanvas.h"
+#include "form/frmMain.h"
+#include "reports/PrintCommands.h"
+#include "results/ProfilePlot.h"
+
+namespace rz::qt {
+
+namespace {
+
+constexpr const char* kTitle = "Profile Plot";
+// The panel opens over this share of the window's height: a third leaves the
+// window's design (about 480 pixels of client area) whole on a window of 900
+// pixels and more.
+constexpr double kWindowShare = 1.0 / 3;
+
+// The buttons carry no access keys: the window's keys stay as they are.
+QToolButton* CommandButton(const char* text, const char* name, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setText(text);
+  button->setObjectName(name);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+}  // namespace
+
+ProfilePlotDock::ProfilePlotDock(frmMain& f, QWidget* parent, Runner run)
+    : QDockWidget(kTitle, parent), f_(f), run_(std::move(run)) {
+  setObjectName("ProfilePlotDock");
+  setFocusPolicy(Qt::NoFocus);
+  setAllowedAreas(Qt::AllDockWidgetAreas);
+
+  auto* content = new QWidget(this);
+  content->setFocusPolicy(Qt::NoFocus);
+  auto* commands = new QHBoxLayout;
+  save_ = CommandButton("Save Picture...", "SavePicture", content);
+  save_->setToolTip("Save the plot as a PNG picture or a PDF document");
+  print_ = CommandButton("Print...", "PrintPlot", content);
+  print_->setToolTip("Print the plot");
+  commands->addWidget(save_);
+  commands->addWidget(print_);
+  commands->addStretch();
+  view_ = new ProfilePlotView(content);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addLayout(commands);
+  layout->addWidget(view_, 1);
+  setWidget(content);
+
+  connect(save_, &QToolButton::clicked, this,
+          [this] { Run([this] { SaveProfilePlot(f_, view_->Plot(), DesktopPictureOutputs()); }); });
+  connect(print_, &QToolButton::clicked, this,
+          [this] { Run([this] { PrintProfilePlot(f_, view_->Plot()); }); });
+
+  // Closed until the menu opens it.
+  hide();
+  Follow();
+}
+
+void ProfilePlotDock::Run(const std::function<void()>& handler) {
+  if (run_) {
+    run_(handler);
+    return;
+  }
+  Dispatch(f_, handler);
+  Follow();
+}
+
+void ProfilePlotDock::SetCommandsEnabled(bool enabled) {
+  save_->setEnabled(enabled);
+  print_->setEnabled(enabled);
+}
+
+void ProfilePlotDock::Follow() {
+  // A run rewrites the arrays as it goes: the last plot stays until the run
+  // ends, and its commands wait.
+  if (f_.RunInProgress) {
+    SetCommandsEnabled(false);
+    return;
+  }
+  if (!ProfileResultsShown(f_)) {
+    if (showing_ || !view_->Plot().title.empty()) view_->SetPlot(ProfilePlot{});
+    showing_ = false;
+    SetCommandsEnabled(false);
+    return;
+  }
+  SetCommandsEnabled(true);
+  // A closed panel makes no plot (a design of a mile of pipe takes a
+  // noticeable part of a run to lay out): it makes one when it opens.
+  if (isHidden()) {
+    showing_ = false;
+    return;
+  }
+  // Results shown again fill the results grid again: a new plot then.
+  const unsigned cells = f_.Grid2.CellChanges();
+  if (!showing_ || cells != seenCells_) {
+    view_->SetPlot(MakeProfilePlot(f_));
+    seenCells_ = cells;
+    showing_ = true;
+  }
+}
+
+void ProfilePlotDock::showEvent(QShowEvent* event) {
+  QDockWidget::showEvent(event);
+  // Opened by other means than Window > Profile Plot (the dock areas' menu).
+  Follow();
+}
+
+void ProfilePlotDock::ShowPlot() {
+  show();
+  Follow();
+  raise();
+  if (sized_) return;
+  sized_ = true;
+  // The first time it opens docked above or below, the panel takes a third of
+  // the window's height: the window's own controls keep the rest.
+  auto* main = qobject_cast<QMainWindow*>(parentWidget());
+  if (!main || isFloating()) return;
+  const Qt::DockWidgetArea area = main->dockWidgetArea(this);
+  if (area != Qt::TopDockWidgetArea && area != Qt::BottomDockWidgetArea) return;
+  const int height =
+      std::max(minimumSizeHint().height(), static_cast<int>(main->height() * kWindowShare));
+  main->resizeDocks({this}, {height}, Qt::Vertical);
+}
+
+ReportOutputs DesktopPictureOutputs() {
+  ReportOutputs outputs;
+  outputs.openPdf = [](const std::string& path, PaperOrientation orientation) {
+    return OpenPdfPrinter(QString::fromStdString(path), orientation == PaperOrientation::Landscape
+                                                            ? LetterLandscapeLayout()
+                                                            : LetterPortraitLayout());
+  };
+  outputs.openPng = [](const std::string& path, int width, int height, double pixelsPerPoint) {
+    return OpenPngPicture(QString::fromStdString(path), width, height, pixelsPerPoint);
+  };
+  return outputs;
+}
+
+}  // namespace rz::qt

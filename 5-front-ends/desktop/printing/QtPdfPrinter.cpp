@@ -1,0 +1,82 @@
+#include "desktop/printing/QtPdfPrinter.h"
+
+#include <QMarginsF>
+#include <QPageSize>
+
+namespace rz {
+
+namespace {
+
+constexpr double kMarginInches = 0.25;
+
+[[noreturn]] void FailToWrite(const QSaveFile& file) {
+  throw PrinterFailure(kOutputFileErrorNumber, file.errorString().toStdString());
+}
+
+QRectF PrintableInches(const QPageLayout& layout) {
+  return layout.paintRect(QPageLayout::Inch);
+}
+
+}  // namespace
+
+QPageLayout LetterPortraitLayout() {
+  return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                     QMarginsF(kMarginInches, kMarginInches, kMarginInches, kMarginInches),
+                     QPageLayout::Inch);
+}
+
+QPageLayout LetterLandscapeLayout() {
+  QPageLayout layout = LetterPortraitLayout();
+  layout.setOrientation(QPageLayout::Landscape);
+  return layout;
+}
+
+QtPdfPrinter::OpenedFile::OpenedFile(const QString& path) : file(path) {
+  if (!file.open(QIODevice::WriteOnly)) FailToWrite(file);
+}
+
+QtPdfPrinter::QtPdfPrinter(const QString& path, const QPageLayout& layout)
+    : QtPagePrinter(writer_, PrintableInches(layout)), output_(path), writer_(&output_.file) {
+  writer_.setResolution(kPrintDevicePixelsPerInch);
+  writer_.setPageLayout(layout);
+  writer_.setCreator("RIDARAZ");
+}
+
+// An output never finished is discarded with its file.
+QtPdfPrinter::~QtPdfPrinter() {
+  if (painter_.isActive()) painter_.end();
+}
+
+void QtPdfPrinter::BeginDocument() {
+  if (closed_) throw PrinterFailure(kOutputFileErrorNumber, "the PDF file is already closed");
+  // Later documents follow the earlier ones on a page of their own.
+  if (painter_.isActive()) {
+    writer_.newPage();
+    return;
+  }
+  if (!BeginPainting()) FailToWrite(output_.file);
+}
+
+void QtPdfPrinter::BeginNextPage() {
+  writer_.newPage();
+}
+
+// The documents share one file, so a discarded document takes the file with it.
+void QtPdfPrinter::AbortDocument() {
+  if (painter_.isActive()) painter_.end();
+  output_.file.cancelWriting();
+  closed_ = true;
+}
+
+void QtPdfPrinter::FinishOutput() {
+  if (closed_) throw PrinterFailure(kOutputFileErrorNumber, "the PDF file is already closed");
+  if (painter_.isActive() && !painter_.end()) FailToWrite(output_.file);
+  if (!output_.file.commit()) FailToWrite(output_.file);
+  closed_ = true;
+}
+
+std::unique_ptr<Printer> OpenPdfPrinter(const QString& path, const QPageLayout& layout) {
+  return std::make_unique<QtPdfPrinter>(path, layout);
+}
+
+}  // namespace rz

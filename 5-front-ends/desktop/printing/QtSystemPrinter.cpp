@@ -1,0 +1,49 @@
+#include "desktop/printing/QtSystemPrinter.h"
+
+namespace rz {
+
+namespace {
+
+[[noreturn]] void FailToPrint(const char* what) {
+  throw PrinterFailure(kPrinterErrorNumber, what);
+}
+
+}  // namespace
+
+// The base paints on the printer this object holds from here on.
+QtSystemPrinter::QtSystemPrinter(std::unique_ptr<QPrinter> printer)
+    : QtPagePrinter(*printer, printer->pageLayout().paintRect(QPageLayout::Inch)),
+      printer_(std::move(printer)) {
+  // The reports print each copy as a document of its own.
+  printer_->setCopyCount(1);
+  printer_->setResolution(kPrintDevicePixelsPerInch);
+}
+
+QtSystemPrinter::~QtSystemPrinter() {
+  // A job still open is not sent.
+  if (painter_.isActive()) {
+    printer_->abort();
+    painter_.end();
+  }
+}
+
+void QtSystemPrinter::BeginDocument() {
+  if (!BeginPainting()) FailToPrint("the printer cannot be opened");
+}
+
+void QtSystemPrinter::BeginNextPage() {
+  if (!printer_->newPage()) FailToPrint("the printer cannot start a new page");
+}
+
+void QtSystemPrinter::EndDocument() {
+  if (!painter_.end() || printer_->printerState() == QPrinter::Error) {
+    FailToPrint("the printer failed while printing");
+  }
+}
+
+void QtSystemPrinter::AbortDocument() {
+  printer_->abort();
+  if (painter_.isActive()) painter_.end();
+}
+
+}  // namespace rz

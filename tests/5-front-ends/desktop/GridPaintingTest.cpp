@@ -1,0 +1,176 @@
+// The grid view paints its cells itself, for speed; what it paints must be
+// what the table view's own painting shows, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <functional>
+#include <string>
+
+#include "DesktopFixture.h"
+#include "desktop/GridView.h"
+
+namespace rz::test {
+namespace {
+
+constexpr int kRows = 60, kCols = 6;
+constexpr Color kCellBack = 0x00FFFF, kCellFore = 0x0000FF;
+
+// A grid with texts long and short, centred and not, coloured cells, a
+// hidden column and a selection with the cursor inside it.
+void Fill(Grid& grid) {
+  grid.SetShape(kRows, kCols);
+  for (int col = 0; col < kCols; ++col) {
+    grid.SetTextMatrix(0, col, "Title " + std::to_string(col));
+    grid.SetColWidth(col, 900);
+  }
+  grid.SetColWidth(2, 0);
+  grid.SetColAlignment(1, kAlignCenter);
+  for (int row = 1; row < kRows; ++row) {
+    for (int col = 0; col < kCols; ++col)
+      grid.SetTextMatrix(
+          row, col,
+          col == 4 ? "a text far too long for its cell" : std::to_string(row * 7.25 + col));
+  }
+  grid.SetCellBackColorAt(3, 3, kCellBack);
+  grid.SetCellForeColorAt(4, 1, kCellFore);
+  grid.MoveTo(5, 1);
+  grid.SetRowSel(8);
+  grid.SetColSel(3);
+}
+
+// Lays a plain table over the grid view's model out as the view: the same
+// font, title height, columns and scrolling. setUp readies the table first,
+// once it has the model.
+void LayOutLikeTheView(QTableView& table, qt::GridView& view, const std::function<void()>& setUp) {
+  table.setModel(view.Model());
+  table.setFont(view.font());
+  table.verticalHeader()->hide();
+  setUp();
+  table.horizontalHeader()->setFixedHeight(view.horizontalHeader()->height());
+  for (int col = 0; col < kCols; ++col) {
+    table.setColumnHidden(col, view.isColumnHidden(col));
+    table.setColumnWidth(col, view.columnWidth(col));
+  }
+  table.resize(view.size());
+  table.show();
+  table.verticalScrollBar()->setValue(view.verticalScrollBar()->value());
+  table.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value());
+}
+
+// The table view's own painting of the same model, selection and cell
+// painter, laid out as the grid view.
+QImage TablePainting(qt::GridView& view) {
+  QTableView table;
+  LayOutLikeTheView(table, view, [&] {
+    table.setSelectionModel(view.selectionModel());
+    table.setItemDelegate(view.itemDelegate());
+    table.setWordWrap(false);
+    table.verticalHeader()->setMinimumSectionSize(1);
+    table.verticalHeader()->setDefaultSectionSize(view.verticalHeader()->defaultSectionSize());
+  });
+  return table.viewport()->grab().toImage();
+}
+
+TEST(GridPaintingTest, CellsPaintAsTheTableViewPaintsThem) {
+  Application();
+  const qt::TwipScale scale;
+  for (const bool scrolled : {false, true}) {
+    SCOPED_TRACE(scrolled ? "scrolled" : "at the top");
+    Grid grid;
+    Fill(grid);
+    if (scrolled) grid.SetTopRow(20);
+    qt::GridView view(grid, nullptr);
+    view.resize(250, 300);
+    view.show();
+    view.Sync(scale);
+    if (scrolled) view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    const QImage own = view.viewport()->grab().toImage();
+    const QImage table = TablePainting(view);
+    ASSERT_EQ(own.size(), table.size());
+    EXPECT_EQ(DifferentPixels(own, table), 0);
+  }
+}
+
+// The header a plain table gives the same model, sections and style sheet.
+QImage PlainTitleRow(qt::GridView& view) {
+  QTableView table;
+  QHeaderView* titles = table.horizontalHeader();
+  LayOutLikeTheView(table, view, [&] {
+    titles->setStyleSheet(view.horizontalHeader()->styleSheet());
+    titles->setDefaultAlignment(view.horizontalHeader()->defaultAlignment());
+  });
+  return titles->viewport()->grab().toImage();
+}
+
+TEST(GridPaintingTest, TitleRowFromItsPicturePaintsAsTheHeaderPaintsIt) {
+  Application();
+  const qt::TwipScale scale;
+  Grid grid;
+  Fill(grid);
+  grid.BackColorFixed = 0x808000;
+  grid.ForeColorFixed = 0xFFFFFF;
+  grid.SetRowHeight(0, 600);
+  grid.SetTextMatrix(0, 3, "A title long enough to wrap");
+  qt::GridView view(grid, nullptr);
+  view.resize(250, 300);
+  view.show();
+  view.Sync(scale);
+  QWidget* titles = view.horizontalHeader()->viewport();
+  // Painted, then shown from its picture.
+  for (int time = 0; time < 2; ++time)
+    EXPECT_EQ(DifferentPixels(titles->grab().toImage(), PlainTitleRow(view)), 0);
+  // A changed title and a scrolled row each show as they are.
+  grid.SetTextMatrix(0, 1, "Changed");
+  view.Sync(scale);
+  EXPECT_EQ(DifferentPixels(titles->grab().toImage(), PlainTitleRow(view)), 0);
+  view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+  EXPECT_EQ(DifferentPixels(titles->grab().toImage(), PlainTitleRow(view)), 0);
+}
+
+// The filled grid shown in a view of its own, brought in line with it.
+struct ShownGrid {
+  QApplication& application = Application();  // before any widget
+  Grid grid;
+  qt::GridView view{grid, nullptr};
+  ShownGrid() {
+    Fill(grid);
+    view.resize(250, 300);
+    view.show();
+    view.Sync(qt::TwipScale());
+  }
+};
+
+TEST(GridPaintingTest, OutlineFilledPaintsAsTheStyleStrokesIt) {
+  ShownGrid shown;
+  qt::GridView& view = shown.view;
+  const QImage filled = view.grab().toImage();
+  QStyle* kept = view.style();
+  view.setStyle(QApplication::style());
+  const QImage stroked = view.grab().toImage();
+  view.setStyle(kept);
+  EXPECT_EQ(DifferentPixels(filled, stroked), 0);
+}
+
+TEST(GridPaintingTest, ScrollBarsFromTheCachePaintAsTheStylePaintsThem) {
+  ShownGrid shown;
+  qt::GridView& view = shown.view;
+  for (QScrollBar* bar : {view.verticalScrollBar(), view.horizontalScrollBar()}) {
+    QScrollBar plain(bar->orientation());
+    plain.setRange(bar->minimum(), bar->maximum());
+    plain.setPageStep(bar->pageStep());
+    plain.setValue(bar->value() + 3);
+    plain.resize(bar->size());
+    bar->setValue(bar->value() + 3);
+    // Painted once into the cache, then taken from it.
+    for (int time = 0; time < 2; ++time)
+      EXPECT_EQ(DifferentPixels(bar->grab().toImage(), plain.grab().toImage()), 0);
+  }
+}
+
+}  // namespace
+}  // namespace rz::test
