@@ -7,6 +7,7 @@
 #include "engine/ComputationPoints.h"
 #include "engine/FlowSolver.h"
 #include "engine/HoleSelection.h"
+#include "engine/HoleSizes.h"
 #include "engine/LowQuarter.h"
 #include "engine/Numbers.h"
 #include "engine/SlopeDesign.h"
@@ -72,6 +73,32 @@ bool HoleRowsComplete(const DesignInput& input, const DesignState& ds, RunHooks&
   return true;
 }
 
+// A hole-size cell whose text reads as a number other than 0 but names no
+// size of the series ("12" where "1/2" was meant, "0.5" for half an inch)
+// would make that furrow dry without a word: the run stops on it instead.
+// Empty cells, "0" and the like, and the series' labels pass.
+bool HoleSizesKnown(const DesignInput& input, const DesignState& ds, RunHooks& hooks) {
+  for (int row = 1; row <= ds.SurveyRows; ++row) {
+    const std::string& text = input.Cell(row, kHoleSizeCol);
+    if (text.empty() || HoleIndexOfLabel(ds, text)) continue;
+    bool readsAsNoHole = false;
+    try {
+      readsAsNoHole = LeadingNumber(text) == 0.0;
+    } catch (const ArithmeticFailure&) {
+      // Beyond any number: certainly no hole size.
+    }
+    if (readsAsNoHole) continue;
+    RunMessage message{RunMessageId::UnknownHoleSize,
+                       "Row " + std::to_string(row) + ": the hole size \"" + text +
+                           "\" is not one of the hole sizes. Use + and - to choose one.",
+                       ""};
+    message.surveyRow = row;
+    hooks.ShowMessage(message);
+    return false;
+  }
+  return true;
+}
+
 // Re-Calculate can reach the run with no design kind chosen (a design file
 // that records none); nothing can be computed then.
 bool DesignKindChosen(const DesignState& ds, RunHooks& hooks) {
@@ -112,10 +139,13 @@ RunOutcome Cal_Dsign_Var(DesignInput& input, DesignState& ds, RunHooks& hooks) {
   ds.NeedsInterpolate = false;
   ds.DesignOk = true;
   ds.CancelRequested = false;
+  // Whatever the run's ending, the results held before it are gone: only an
+  // ending with results makes them valid again.
+  ds.ResultsValid = false;
 
   if (!InformationComplete(input, hooks) || !SurveyComplete(input, ds, hooks) ||
       !SpacingsAccepted(input, ds, hooks) || !HoleRowsComplete(input, ds, hooks) ||
-      !DesignKindChosen(ds, hooks)) {
+      !HoleSizesKnown(input, ds, hooks) || !DesignKindChosen(ds, hooks)) {
     ds.NeedsInterpolate = true;
     return RunOutcome::StoppedAtInputChecks;
   }
@@ -139,6 +169,8 @@ RunOutcome Cal_Dsign_Var(DesignInput& input, DesignState& ds, RunHooks& hooks) {
   QSort(1, ds.FurrowCount, ds.FurrowFlow, ds.FurrowLengthShare);
   DistributionEffic(ds, hooks);
   if (!ds.DesignOk) return RunOutcome::Failed;
+  ds.ResultsValid = true;
+  ds.ResultsGpm = ds.TargetGpm;
   return RunOutcome::Completed;
 }
 

@@ -121,6 +121,16 @@ struct DesignState {
   bool NeedsInterpolate = false;  // the run stopped at its input checks
   bool SpacingAccepted = false;   // the user accepted holes further apart than a survey interval
 
+  // Whether the point arrays and summary values hold a design's results: set
+  // by a run that ends with its results and by opening a file that holds
+  // results; cleared when a run starts (it rewrites the arrays, and one that
+  // ends without results leaves them half rewritten) and by New. Printing,
+  // exporting, plotting and saving results all ask it.
+  bool ResultsValid = false;
+  // The GPM the valid results were computed for (TargetGpm at the run, or as
+  // read with the file), whatever the GPM field has been given since.
+  int16_t ResultsGpm = 0;
+
   // File and editing state.
   std::string FilePath, FileTitle, SavePath;
   int16_t ClipTopRow = 0, ClipLeftCol = 0;

@@ -17,6 +17,7 @@ enum class RunMessageId {
   IncompleteSurvey,    // a row lacks its station, elevation or pipe diameter
   LongHoleSpacing,     // question: holes further apart than the survey interval
   IncompleteHoleRow,   // a row with a hole lacks its holes or mil
+  UnknownHoleSize,     // a hole-size cell holds no hole size of the series
   NoDesignKind,        // no design kind is chosen
   NoWateredFurrow,     // no furrow share can be computed
   SolverGaveUp,        // the end head search gave up
@@ -30,6 +31,7 @@ struct RunMessage {
   RunMessageId id;
   std::string text;
   std::string title;  // empty: the application's title
+  int surveyRow = 0;  // the survey row the message is about, where it names one
 };
 
 // Result lines a run shows while it goes on (a later solve of the same run

@@ -44,11 +44,11 @@ int16_t CheckedCount(int16_t count, int largest) {
 // Every item of the file, in the layout's order.
 void WriteDesignItems(frmMain& f, ItemWriter& out) {
   const DesignState& ds = f.ds;
-  const int surveyRows = ds.SurveyRows;
-  const int points = ds.PointCount;
+  const int surveyRows = SurveyRowsToSave(f);
+  const int points = PointsToSave(ds);
   out.Placeholder();
   out.EndLine();
-  out.Integer(ds.SurveyRows);
+  out.Integer(surveyRows);
   out.EndLine();
   for (int i = 0; i < kInfoFieldCount; ++i) {
     out.Text(f.txtInfo[i].Text());
@@ -69,7 +69,7 @@ void WriteDesignItems(frmMain& f, ItemWriter& out) {
   out.Dynamic(ds.DefaultHoleIndex);
   out.EndLine();
 
-  out.Integer(ds.PointCount), out.Integer(ds.FurrowCount), out.EndLine();
+  out.Integer(points), out.Integer(ds.FurrowCount), out.EndLine();
   out.Real(ds.MaxFurrowFlow), out.Real(ds.MinFurrowFlow), out.EndLine();
   out.Real(ds.DistUniformity), out.Real(ds.CrownSlope), out.EndLine();
   out.Real(ds.MaxHead), out.Real(ds.MinHead), out.EndLine();
@@ -105,14 +105,26 @@ void WriteDesignItems(frmMain& f, ItemWriter& out) {
 
 }  // namespace
 
+int SurveyRowsToSave(const frmMain& f) {
+  for (int row = kMaxFileSurveyRows; row > f.ds.SurveyRows; --row) {
+    for (int col = 0; col < kSurveyColumns; ++col) {
+      if (!f.Grid1.TextMatrix(row, col).empty()) return row;
+    }
+  }
+  return std::clamp<int>(f.ds.SurveyRows, 0, kMaxFileSurveyRows);
+}
+
+int PointsToSave(const DesignState& ds) {
+  return ds.ResultsValid ? std::clamp<int>(ds.PointCount, 0, kMaxFilePoints) : 0;
+}
+
 std::string DesignFileText(frmMain& f) {
   ItemWriter out;
   // About 200 bytes a point and 20 a survey cell; a little over is cheaper
   // than growing a megabyte text.
   constexpr size_t kBytesPerPoint = 256, kBytesPerSurveyRow = 8 * 24, kHeaderBytes = 1024;
-  out.Reserve(kHeaderBytes +
-              kBytesPerSurveyRow * static_cast<size_t>(std::max<int>(f.ds.SurveyRows, 0)) +
-              kBytesPerPoint * static_cast<size_t>(std::max<int>(f.ds.PointCount, 0)));
+  out.Reserve(kHeaderBytes + kBytesPerSurveyRow * static_cast<size_t>(SurveyRowsToSave(f)) +
+              kBytesPerPoint * static_cast<size_t>(PointsToSave(f.ds)));
   WriteDesignItems(f, out);
   return out.TakeUtf8();
 }

@@ -19,6 +19,16 @@ inline constexpr int kMaxFileSurveyRows = 318;
 // Largest point count a file may hold: the results grid's data rows.
 inline constexpr int kMaxFilePoints = 5283;
 
+// The survey rows a save writes: every row up to the last one holding text in
+// any column (rows typed since the last survey completion, or a survey never
+// completed, are kept), or the rows the last completion counted when that is
+// more; never more than a file may hold.
+int SurveyRowsToSave(const frmMain& f);
+// The points a save writes: the design's points while its results are valid,
+// otherwise none (a design whose run ended without results is saved as a
+// design that holds no results).
+int PointsToSave(const DesignState& ds);
+
 // The file's text (UTF-8) for the current design, FilePath included as it is.
 std::string DesignFileText(frmMain& f);
 // The file's bytes (Windows-1252) for the current design, handed to `write`

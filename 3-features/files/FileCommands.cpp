@@ -117,11 +117,20 @@ void ShowOpenedDesign(frmMain& f) {
     f.Window.Caption = kind->openedCaption;
   }
 
-  f.lblAcresTotal.Caption = kAcresPrefix + ShortestText(RoundDecimals(ds.TotalAcres, 1));
   // The opened file is the design's file from now on: Save writes beside it
   // under the kind's extension.
   ds.SavePath = ds.FileTitle;
-  DisplayDesign(f);
+  if (ds.PointCount == 0) {
+    // A file without results (a survey saved before any run, or after a run
+    // that ended without results) opens on the input screen, ready for a
+    // design command; a results view of it would show nothing.
+    f.Window.Caption = kInputScreenCaption;
+  } else {
+    f.lblAcresTotal.Caption = kAcresPrefix + ShortestText(RoundDecimals(ds.TotalAcres, 1));
+    DisplayDesign(f);
+    ds.ResultsValid = true;
+    ds.ResultsGpm = ds.TargetGpm;
+  }
   f.mnuWindowInfo.Enabled = true;
 }
 
@@ -147,6 +156,7 @@ void mnuFileNew_Click(frmMain& f) {
   f.txtInfo[kDateField].SetText(f.platform.TodayText());
 
   ClearDesignArrays(ds);
+  ds.ResultsValid = false;
   // A new design has no file yet: a later Save asks for a name rather than
   // replacing the file of the design shown before.
   ds.SavePath.clear();

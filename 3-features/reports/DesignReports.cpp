@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Numbers.h"
 #include "form/frmMain.h"
@@ -98,15 +99,19 @@ std::optional<ReportError> PrintCompleteReport(frmMain& f, Printer& printer) {
     if (swapped) f.Grid2.Visible = true;
     PrintReportHeader(f, printer);
 
-    // One row per point, the flow summed along the pipe as a single real; rows
-    // past the table's last row show only that sum.
+    // The table's rows, each with the flow of every point up to the one it
+    // shows, summed along the pipe as a single real (the table skips the dry
+    // points between survey stations).
     const DesignState& ds = f.ds;
-    const int points = std::clamp<int>(ds.PointCount, 0, kLastSlot);
+    const std::vector<int> rowPoints = CompleteTableRowPoints(f);
+    const int rows = static_cast<int>(rowPoints.size()) - 1;
     float accumulated = 0;
+    int summed = 0;
     ReportBody body(f, printer, kCompleteBodyTop, kFirstRowY);
-    for (int i = 1; i <= points; ++i) {
-      accumulated = ToSingle(static_cast<double>(accumulated) + ds.HoleFlow[i]);
-      PrintTableRow(body, f.Grid2, i, kCompletePatterns, accumulated, i < points);
+    for (int row = 1; row <= rows; ++row) {
+      for (; summed < rowPoints[static_cast<size_t>(row)]; ++summed)
+        accumulated = ToSingle(static_cast<double>(accumulated) + ds.HoleFlow[summed + 1]);
+      PrintTableRow(body, f.Grid2, row, kCompletePatterns, accumulated, row < rows);
     }
     body.EndTable();
   });

@@ -84,10 +84,38 @@ void WriteDryRow(frmMain& f, int row, int point) {
   }
 }
 
+// How the complete table lists a point after the first.
+enum class Listing {
+  Watered,   // a point with a hole and a furrow: it gets its row
+  Dry,       // a point without a hole that marks a survey station: it gets its row
+  Unlisted,  // its cells stay in the next row until a listed point overwrites them
+};
+
+// Walks points 2.. in order, telling each point's row (the next row to fill)
+// and its listing. J is the survey row whose station the next dry point must
+// lie before to be listed: it moves only when a dry point is listed.
+template <class Visit>
+void WalkPoints(const frmMain& f, Visit visit) {
+  const DesignState& ds = f.ds;
+  int r = 2, J = 2;
+  SurveyStationReader surveyStation(f);
+  // The slot after the last point is read, so the last point is at most 5283.
+  const int lastPoint = std::min<int>(ds.PointCount, kLastSlot - 1);
+  for (int i = 2; i <= lastPoint; ++i) {
+    if (ds.HoleDia[i] > 0 && ds.FurrowLength[i] > 0) {
+      visit(r++, i, Listing::Watered);
+    } else if (ds.PointStation[i + 1] > surveyStation(J)) {
+      visit(r++, i, Listing::Dry);
+      ++J;
+    } else {
+      visit(r, i, Listing::Unlisted);
+    }
+  }
+}
+
 }  // namespace
 
 void Display_Complete_Design(frmMain& f) {
-  const DesignState& ds = f.ds;
   Grid& g = f.Grid2;
   g.SetTopRow(1);
   if (f.cmdDesignToggle.Caption.get() != kCompleteDesignCaption) return;
@@ -95,31 +123,30 @@ void Display_Complete_Design(frmMain& f) {
   ClearResultsText(g);
   WriteFirstRow(f);
 
-  // Row r is the next row to fill; J is the survey row whose station the next
-  // dry point must lie before to be listed.
-  int r = 2, J = 2;
-  SurveyStationReader surveyStation(f);
   RepeatedTexts repeated;
-  // The slot after the last point is read, so the last point is at most 5283.
-  int lastPoint = std::min<int>(ds.PointCount, kLastSlot - 1);
-  for (int i = 2; i <= lastPoint; ++i) {
+  WalkPoints(f, [&](int row, int point, Listing listing) {
     // A point that is not listed leaves these cells for the next row to
     // overwrite; after the last point they stay in place.
-    WritePointCells(f, r, i, "####.00", repeated);
-    if (ds.HoleDia[i] > 0 && ds.FurrowLength[i] > 0) {
-      WriteWateredRow(f, r, i, repeated);
-      ++r;
-    } else if (ds.PointStation[i + 1] > surveyStation(J)) {
-      WriteDryRow(f, r, i);
-      ++r;
-      ++J;
-    }
-  }
+    WritePointCells(f, row, point, "####.00", repeated);
+    if (listing == Listing::Watered) WriteWateredRow(f, row, point, repeated);
+    if (listing == Listing::Dry) WriteDryRow(f, row, point);
+  });
 
   g.SetColAlignment(kColSpare, kAlignCenter);
   f.Grid1.Visible = false;
   g.Visible = true;
   f.Window.Pointer = MousePointer::Default;
+}
+
+std::vector<int> CompleteTableRowPoints(const frmMain& f) {
+  std::vector<int> rowPoints;
+  if (f.ds.PointCount < 1) return rowPoints;
+  rowPoints = {0, 1};
+  WalkPoints(f, [&](int row, int point, Listing) {
+    if (static_cast<int>(rowPoints.size()) <= row) rowPoints.resize(static_cast<size_t>(row) + 1);
+    rowPoints[static_cast<size_t>(row)] = point;
+  });
+  return rowPoints;
 }
 
 }  // namespace rz

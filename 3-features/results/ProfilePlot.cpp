@@ -14,7 +14,7 @@ namespace rz {
 namespace {
 
 // Information fields of the title line.
-constexpr int kNameField = 0, kDateField = 1, kGpmField = 2, kLocationField = 4;
+constexpr int kNameField = 0, kDateField = 1, kLocationField = 4;
 
 // The look of the series: earth brown ground, dark grey designed crown, blue
 // water over a pale blue head, green furrow flows against dashed black
@@ -87,7 +87,8 @@ std::vector<std::string> TitlePieces(const frmMain& f) {
   add("Location: ", f.txtInfo[kLocationField].Text());
   add("Date: ", f.txtInfo[kDateField].Text());
   add("", DesignTitle(ds));
-  add("GPM: ", f.txtInfo[kGpmField].Text());
+  // The flow the drawn design was computed for, not a GPM typed since.
+  if (ds.ResultsGpm != 0) add("GPM: ", std::to_string(ds.ResultsGpm));
   pieces.push_back("Distribution Uniformity = " + ShortestText(ds.DistUniformity));
   return pieces;
 }

@@ -38,7 +38,7 @@ std::string FailureReason(int errorNumber) {
 }  // namespace
 
 bool ResultsToExport(const frmMain& f) {
-  return f.Grid2.Visible && f.ds.PointCount > 0;
+  return f.Grid2.Visible && f.ds.PointCount > 0 && f.ds.ResultsValid;
 }
 
 void mnuExportResults_Click(frmMain& f) {

@@ -18,6 +18,7 @@
 #include "form/TextEditing.h"
 #include "form/frmMain.h"
 #include "platform/UserFolders.h"
+#include "survey/InputScreen.h"
 
 namespace rz {
 
@@ -171,11 +172,8 @@ void farmeExit_Click(frmMain& f) {
     }
   }
 
-  if (f.ds.DesignType == kNoDesign) {
-    SetFocus(f, FocusTarget{FocusTarget::Kind::TxtInfo, 0});
-  } else {
-    RestoreViewAfterDefaults(f);
-  }
+  RestoreViewAfterDefaults(f);
+  if (f.ds.DesignType == kNoDesign) SetFocus(f, FocusTarget{FocusTarget::Kind::TxtInfo, 0});
   f.ds.OrificeCoef = ToSingle(LeadingNumber(f.txtDefault[kOrificeBox].Text()));
   f.ds.HazenC = ToSingle(LeadingNumber(f.txtDefault[kHazenBox].Text()));
   f.ds.StationInterval = ToInt16(LeadingNumber(f.txtDefault[kStationIntervalBox].Text()));
@@ -189,6 +187,12 @@ int HoleIndexOf(const DynamicValue& index) {
 
 void RestoreViewAfterDefaults(frmMain& f) {
   if (f.ds.DesignType < kPlannedDesign || f.ds.DesignType > kExistingField) return;
+  // A run that ended without results left the arrays half rewritten: they are
+  // not shown again, and the input screen comes back instead.
+  if (!f.ds.ResultsValid) {
+    ShowInputScreen(f);
+    return;
+  }
   f.Grid2.Visible = true;
   f.cmdReCalc.Visible = true;
   f.cmdDesignToggle.Visible = true;

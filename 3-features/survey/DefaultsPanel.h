@@ -36,7 +36,8 @@ void mnuDefaults_Click(frmMain& f);
 void farmeExit_Click(frmMain& f);
 
 // Brings back the results grid and its two buttons, which the panel hid, when a
-// design is shown (the panel has just closed).
+// design is shown (the panel has just closed); when the results are not valid,
+// the input screen instead.
 void RestoreViewAfterDefaults(frmMain& f);
 
 // The remembered hole-size index (DefaultHoleIndex) as an index of the series:

@@ -4,6 +4,7 @@
 
 #include "app/DesignRun.h"
 #include "form/frmMain.h"
+#include "survey/InputScreen.h"
 #include "survey/Interpolation.h"
 
 namespace rz {
@@ -165,21 +166,7 @@ void cmdCancel_Click(frmMain& f) {
 }
 
 void mnuWindowInfo_Click(frmMain& f) {
-  f.Window.Caption = kInputScreenCaption;
-  f.Grid2.Visible = false;
-  f.ds.TotalAcres = 0;
-  f.lblAcresTotal.Caption = "";
-  f.mnuWindowInfo.Enabled = false;
-  f.cmdInterpolate.Visible = true;
-  f.lblEffic.Visible = false;
-  f.frmDisplay.Visible = false;
-  f.cmdDesignToggle.Visible = false;
-  f.cmdReCalc.Visible = false;
-  f.Grid1.Visible = true;
-  f.lblCrownSlope.Visible = false;
-  CheckDesignItem(f, nullptr);
-  f.ds.DesignType = kNoDesign;
-  f.ds.SpacingAccepted = false;
+  ShowInputScreen(f);
 }
 
 void txtInfo_LostFocus(frmMain& f, int index) {

@@ -95,6 +95,7 @@ void Cal_Dsign_Var(frmMain& f) {
     CarryBackEmptiedCells(input, f);
     ReportRunTimeError(f, failure);
     f.ds.DesignOk = false;
+    f.ds.ResultsValid = false;
   }
   // A failed run leaves no results on show: the results grid would otherwise
   // keep the previous design's table over arrays the failed run rewrote.

@@ -2,19 +2,25 @@
 
 #include <new>
 
+#include "app/Shell.h"
 #include "form/frmMain.h"
 
 namespace rz {
 
 bool Dispatch(frmMain& f, const std::function<void()>& handler, HandlerKind kind) {
   if (f.RunInProgress && kind != HandlerKind::Cancel) return false;
+  bool ran = false;
   try {
     handler();
-    return true;
+    ran = true;
   } catch (const std::exception& failure) {
     ReportRunTimeError(f, failure);
-    return false;
   }
+  // The File menu's items are enabled as the menu would enable them when it
+  // drops down, so that a shortcut of one acts exactly when the menu would let
+  // it: printing never reaches results that are not valid.
+  if (!f.RunInProgress) mnuFile_Click(f);
+  return ran;
 }
 
 void ReportRunTimeError(frmMain& f, const std::exception& failure) {

@@ -12,8 +12,9 @@ class frmMain;
 
 enum class HandlerKind { Normal, Cancel };
 
-// Runs the handler unless a run is in progress (Cancel always runs); returns
-// false when the handler was dropped or ended in a failure.
+// Runs the handler unless a run is in progress (Cancel always runs), then
+// enables the File menu's items as the menu's opening does; returns false when
+// the handler was dropped or ended in a failure.
 bool Dispatch(frmMain& f, const std::function<void()>& handler,
               HandlerKind kind = HandlerKind::Normal);
 

@@ -10,8 +10,13 @@ namespace rz {
 namespace {
 
 // What the window changes before a message shows.
-void BeforeMessage(frmMain& f, RunMessageId id) {
-  switch (id) {
+void BeforeMessage(frmMain& f, const RunMessage& message) {
+  switch (message.id) {
+    case RunMessageId::UnknownHoleSize:
+      // The survey grid's cursor goes to the cell to mend.
+      f.Grid1.MoveTo(message.surveyRow, kHoleSizeCol);
+      f.Window.Pointer = MousePointer::Default;
+      break;
     case RunMessageId::MissingInformation:
     case RunMessageId::IncompleteHoleRow:
     case RunMessageId::NoDesignKind:
@@ -59,14 +64,14 @@ void FormRunHooks::BringSurveyInLine() {
 
 void FormRunHooks::ShowMessage(const RunMessage& message) {
   BringSurveyInLine();
-  BeforeMessage(f_, message.id);
+  BeforeMessage(f_, message);
   MsgBox(f_, message.text, MsgButtons::Ok, message.title);
   AfterMessage(f_, message.id);
 }
 
 bool FormRunHooks::AskYesNo(const RunMessage& question) {
   BringSurveyInLine();
-  BeforeMessage(f_, question.id);
+  BeforeMessage(f_, question);
   const bool yes = MsgBox(f_, question.text, MsgButtons::YesNo, question.title) == MsgResult::Yes;
   if (!yes) f_.Window.Pointer = MousePointer::Default;
   return yes;

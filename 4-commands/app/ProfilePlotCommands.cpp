@@ -71,11 +71,11 @@ std::optional<ReportError> WritePdf(const ProfilePlot& plot, const std::string& 
 }  // namespace
 
 bool ProfileResultsShown(const frmMain& f) {
-  return f.Grid2.Visible && f.ds.PointCount > 0 && !f.RunInProgress;
+  return f.Grid2.Visible && f.ds.PointCount > 0 && f.ds.ResultsValid && !f.RunInProgress;
 }
 
 void mnuWindow_Click(frmMain& f) {
-  f.mnuWindowProfile.Enabled = f.Grid2.Visible.get();
+  f.mnuWindowProfile.Enabled = f.Grid2.Visible && f.ds.ResultsValid;
 }
 
 void SaveProfilePlot(frmMain& f, const ProfilePlot& plot, const ReportOutputs& outputs) {

@@ -32,8 +32,12 @@ bool IsRegularFile(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool ResultsToPrint(const frmMain& f) {
+  return f.ds.ResultsValid;
+}
+
 void mnuFile_Click(frmMain& f) {
-  const bool resultsShown = f.Grid2.Visible;
+  const bool resultsShown = f.Grid2.Visible && ResultsToPrint(f);
   f.mnuPrintSummary.Enabled = resultsShown;
   f.mnuPrintComplete.Enabled = resultsShown;
   f.mnuPrtHoleSummary.Enabled = resultsShown;
@@ -83,6 +87,8 @@ void tbToolBar_ButtonClick(frmMain& f, const std::string& key) {
   };
   for (const Button& button : kButtons) {
     if (key != button.key) continue;
+    // Results that are not valid are not printed (the button is disabled).
+    if (button.command == mnuPrintSummary_Click && !ResultsToPrint(f)) return;
     try {
       button.command(f);
     } catch (const std::exception&) {

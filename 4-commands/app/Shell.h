@@ -11,8 +11,11 @@ class frmMain;
 // The author credit of the About box and the splash.
 inline constexpr const char* kAuthorCredit = "Written by Verodizoz for RERIVOZOV";
 
+// True while the design holds valid results, which the toolbar's Print button
+// prints in either screen.
+bool ResultsToPrint(const frmMain& f);
 // The File menu drops down: the print items and Export Results follow the
-// results grid, Import Survey the survey grid.
+// results grid while its results are valid, Import Survey the survey grid.
 void mnuFile_Click(frmMain& f);
 // Closes the window (the front end ends the program when no window is left).
 void mnuFileExit_Click(frmMain& f);

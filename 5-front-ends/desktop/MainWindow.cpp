@@ -246,7 +246,8 @@ void MainWindow::BuildMenus() {
   AddMenuItem(file, f.mnuFileSave, on(mnuFileSave_Click));
   AddMenuItem(file, f.mnuFileSaveAs, on(mnuFileSaveAs_Click));
   file->addSeparator();
-  AddMenuItem(file, f.mnuPrintSummary, on(mnuPrintSummary_Click));
+  AddMenuItem(file, f.mnuPrintSummary, on(mnuPrintSummary_Click),
+              QKeySequence(Qt::CTRL | Qt::Key_P));
   AddMenuItem(file, f.mnuPrintComplete, on(mnuPrintComplete_Click));
   AddMenuItem(file, f.mnuPrtHoleSummary, on(mnuPrtHoleSummary_Click));
   file->addSeparator();
@@ -328,6 +329,7 @@ void MainWindow::BuildToolBar() {
             [this, keyText] { Run([this, keyText] { tbToolBar_ButtonClick(f_, keyText); }); });
     toolbarActions_.push_back(action);
   }
+  printButton_ = ToolbarAction("Print");
   // The acreage line sits in the toolbar, right of the buttons.
   QWidget* acres = AddFrame(f_.frameAcres, toolBar_, false);
   AddLabel(f_.lblAcresTotal, acres, kLargePoints);
@@ -680,6 +682,8 @@ void MainWindow::Sync() {
 
 void MainWindow::ApplyRunningState() {
   const bool running = f_.RunInProgress;
+  // The toolbar's Print prints only valid results.
+  printButton_->setEnabled(!running && ResultsToPrint(f_));
   if (running == seenRunning_) return;
   seenRunning_ = running;
   // Every command but Cancel is disabled while a run lets events run, and
@@ -687,7 +691,7 @@ void MainWindow::ApplyRunningState() {
   for (const auto& [item, action] : actions_)
     action->setEnabled(item->Enabled && !running);
   for (QAction* action : toolbarActions_)
-    action->setEnabled(!running);
+    action->setEnabled(!running && (action != printButton_ || ResultsToPrint(f_)));
   for (const auto& [control, button] : commandButtons_)
     button->setEnabled(control->Enabled && !running);
   for (TextBoxWidget* box : textBoxes_)

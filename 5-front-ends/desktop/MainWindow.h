@@ -119,6 +119,7 @@ class MainWindow : public QMainWindow {
   std::map<const Control*, QWidget*> widgets_;
   std::map<const MenuItem*, QAction*> actions_;
   std::vector<QAction*> toolbarActions_;
+  QAction* printButton_ = nullptr;
   std::map<QWidget*, FocusTarget> focusTargets_;
   // The buttons that are commands (all but Cancel), with their controls.
   std::vector<std::pair<const CommandButton*, QPushButton*>> commandButtons_;

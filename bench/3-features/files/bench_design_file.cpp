@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/DesignCommands.h"
+#include "files/DesignFile.h"
 #include "files/FileCommands.h"
 #include "fixtures/LargestSurvey.h"
 
@@ -31,6 +32,19 @@ void BM_SaveLargestDesign(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_SaveLargestDesign)->Unit(benchmark::kMillisecond);
+
+// The text Save would write, made in memory: what telling unsaved changes
+// would cost if it made the whole text each time.
+void BM_DesignFileTextOfLargestDesign(benchmark::State& state) {
+  TestWindow w;
+  if (!RunLargestDesign(w)) {
+    state.SkipWithError("the largest design did not run");
+    return;
+  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(rz::DesignFileText(w.f));
+}
+BENCHMARK(BM_DesignFileTextOfLargestDesign)->Unit(benchmark::kMillisecond);
 
 // The whole File > Open: New, reading the file, and the results view.
 void BM_OpenLargestDesign(benchmark::State& state) {

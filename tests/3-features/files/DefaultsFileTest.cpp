@@ -104,6 +104,7 @@ TEST(DefaultsFile, ExitRestoresTheViewAndTakesTheConstants) {
   EXPECT_EQ(f.ds.OrificeCoef, 0.7f);
 
   f.ds.DesignType = kPlannedDesign;
+  f.ds.ResultsValid = true;
   f.Grid2.Visible = true;
   f.cmdReCalc.Visible = true;
   f.cmdDesignToggle.Visible = true;

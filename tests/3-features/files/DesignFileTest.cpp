@@ -27,7 +27,6 @@ void FillSmallDesign(frmMain& f) {
   const char* survey[] = {"0", "104.03", "300", "30.00", "14", "7/16", "1", "10"};
   for (int c = 0; c < 8; ++c)
     f.Grid1.SetTextMatrix(1, c, survey[c]);
-  f.Grid1.SetTextMatrix(2, 0, "not written: beyond SurveyRows");
   ds.DesignType = kPlannedDesign;
   const char* defaults[] = {"100", "7/16", "0.65", "140.00", "1.00"};
   for (int i = 0; i < 5; ++i)
@@ -60,6 +59,7 @@ void FillSmallDesign(frmMain& f) {
   ds.PipeDia[1] = 14, ds.TargetFurrowFlow[1] = 3.25f;
   ds.PipeArea[1] = 153.875f, ds.FurrowLength[1] = 2373, ds.FurrowLengthShare[1] = 2400;
   ds.HoleNumber[1] = 1, ds.PointMil[1] = "10";
+  ds.ResultsValid = true;
 }
 
 constexpr const char* kSmallDesign =
@@ -151,12 +151,15 @@ TEST(DesignFile, ReadingGivesBackEveryField) {
   EXPECT_EQ(ds.HoleDia[1], 0.0625f);
   EXPECT_EQ(ds.FurrowLengthShare[1], 2400);
   EXPECT_EQ(ds.PointMil[1], "10");
-  // Everything read writes back as it was read.
+  // Everything read writes back as it was read (the open of the file makes
+  // its results the valid ones).
+  ds.ResultsValid = true;
   EXPECT_EQ(DesignFileText(w.f()), kSmallDesign);
 }
 
-TEST(DesignFile, AStartUpDesignHasTwentySixLines) {
+TEST(DesignFile, AnEmptySurveyWithoutResultsHasTwentySixLines) {
   LoadedWindow w;
+  w.f().Grid1.ClearTexts(1, kLastSurveyRow, 0, kSurveyGridCols - 1);
   std::vector<std::string> lines = LoadedWindow::Lines(DesignFileText(w.f()));
   ASSERT_EQ(lines.size(), 26u);
   EXPECT_EQ(lines[0], "");

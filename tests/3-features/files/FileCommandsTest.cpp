@@ -40,6 +40,9 @@ void WriteDesign(const std::string& path, int kind, const std::string& name = "F
   other.ds().TotalAcres = acres;
   other.ds().SurveyRows = 1;
   other.ds().FilePath = path;
+  // One point of results, so that the file opens on the results view.
+  other.ds().PointCount = 1;
+  other.ds().ResultsValid = true;
   ASSERT_TRUE(SaveDesignTo(other.f(), path));
 }
 
@@ -173,6 +176,7 @@ TEST(FileOpen, ReadErrorsShowTheirNumberAndKeepWhatWasRead) {
   source.ds().DesignType = kPlannedDesign;
   source.ds().SurveyRows = 2;
   source.ds().PointCount = 1;
+  source.ds().ResultsValid = true;
   std::string good = DesignFileText(source.f());
   auto replaceLine = [&](int index, const std::string& line) {
     auto lines = LoadedWindow::Lines(good);
@@ -218,6 +222,56 @@ TEST(FileOpen, ReadErrorsShowTheirNumberAndKeepWhatWasRead) {
   EXPECT_EQ(w.platform.MessageTexts(), std::vector<std::string>{std::string(kOpenError) + "53"});
   Open(w, w.folder.path().string());  // a folder is not a design
   EXPECT_EQ(w.platform.MessageTexts().back(), std::string(kOpenError) + "53");
+}
+
+TEST(FileSave, EveryTypedRowIsSavedAndASurveyWithoutResultsOpensOnTheInputScreen) {
+  struct Case {
+    const char* what;
+    int completedRows;           // SurveyRows the last completion counted
+    std::vector<int> typedRows;  // rows holding text
+    int savedRows;
+  } cases[] = {
+      {"a survey never run", 0, {1, 2, 3, 4}, 4},
+      {"rows typed past a completed survey", 2, {1, 2, 5}, 5},
+      {"a completed survey longer than its text", 3, {1, 2}, 3},
+      // Row 319 lies beyond any survey (the row after the last survey row must
+      // stay empty) and beyond what a file may hold: the file stays readable.
+      {"text in the grid's very last row", 0, {1, 319}, 1},
+  };
+  for (const Case& c : cases) {
+    LoadedWindow w;
+    frmMain& f = w.f();
+    f.Grid1.Clear();
+    for (int row : c.typedRows) {
+      f.Grid1.SetTextMatrix(row, 0, std::to_string(100 * (row - 1)));
+      f.Grid1.SetTextMatrix(row, 1, "10.00");
+      f.Grid1.SetTextMatrix(row, 5, "1/2");
+    }
+    w.ds().SurveyRows = static_cast<int16_t>(c.completedRows);
+    f.txtInfo[0].SetText("Typed");
+    SaveAs(w, w.folder / "typed.PFD");
+    ASSERT_TRUE(w.platform.messages.empty()) << c.what;
+
+    LoadedWindow other;
+    Open(other, w.ds().SavePath);  // from the input screen: no extension
+    ASSERT_TRUE(other.platform.messages.empty())
+        << c.what << ": " << other.platform.MessageTexts().front();
+    EXPECT_EQ(other.ds().SurveyRows, c.savedRows) << c.what;
+    for (int row = 1; row <= c.savedRows; ++row) {
+      for (int col = 0; col < kSurveyGridCols; ++col)
+        EXPECT_EQ(other.f().Grid1.TextMatrix(row, col), f.Grid1.TextMatrix(row, col)) << c.what;
+    }
+    // No results: the input screen, filled and ready for a design command.
+    frmMain& opened = other.f();
+    EXPECT_EQ(opened.Window.Caption.get(), kInputScreenCaption) << c.what;
+    EXPECT_TRUE(opened.Grid1.Visible.get()) << c.what;
+    EXPECT_FALSE(opened.Grid2.Visible.get()) << c.what;
+    EXPECT_TRUE(opened.cmdInterpolate.Visible.get()) << c.what;
+    EXPECT_FALSE(opened.frmDisplay.Visible.get()) << c.what;
+    EXPECT_TRUE(opened.mnuWindowInfo.Enabled.get()) << c.what;
+    EXPECT_EQ(opened.txtInfo[0].Text(), "Typed") << c.what;
+    EXPECT_FALSE(other.ds().ResultsValid) << c.what;
+  }
 }
 
 TEST(FileSave, ANewDesignAsksForItsNameOnceAndThenSavesWithoutAsking) {

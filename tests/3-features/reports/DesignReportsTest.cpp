@@ -217,6 +217,76 @@ TEST(DesignReports, CompleteReportPrintsARowPerPointAndALastDryPointAddsTheTotal
   EXPECT_EQ(d.printer->DrawWidth(), 1);
 }
 
+// The printed rows of the body of a one-page report, each its texts left to
+// right.
+std::vector<Texts> BodyRows(const ReportWindow& d) {
+  std::vector<RecordingPrinter::Call> texts = d.printer->Texts(1, 1);
+  std::erase_if(texts, [](const RecordingPrinter::Call& call) { return call.y < 3.55 - 1e-9; });
+  std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+    return a.y < b.y - 1e-9 || (a.y < b.y + 1e-9 && a.x < b.x);
+  });
+  std::vector<Texts> rows;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i == 0 || texts[i].y > texts[i - 1].y + 1e-9) rows.emplace_back();
+    rows.back().push_back(texts[i].text);
+  }
+  return rows;
+}
+
+TEST(DesignReports, CompleteReportSumsTheFlowUpToThePointEachRowShows) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> survey;
+    std::vector<HandMadePoint> points;
+    // Each printed row: its station and its accumulated flow.
+    std::vector<std::pair<std::string, std::string>> rows;
+  };
+  const HandMadePoint dry60{.station = 60}, dry150{.station = 150};
+  const Case cases[] = {
+      {"every point listed",
+       {{"0", "1/2"}, {"60", "1/2"}},
+       {{.station = 0, .holeInches = 0.5f, .flow = 5, .furrowLength = 400},
+        {.station = 30, .holeInches = 0.5f, .flow = 7, .furrowLength = 400},
+        {.station = 60, .holeInches = 0.5f, .flow = 9, .furrowLength = 400}},
+       {{"0", "5"}, {"30", "12"}, {"60", "21"}}},
+      // The point at 90 is not listed (the next survey station is not passed
+      // yet), and its hole without a furrow still lets 2 GPM out.
+      {"a dry stretch between watered runs",
+       {{"0", "1/2"}, {"60", ""}, {"120", "1/2"}, {"150", "1/2"}},
+       {{.station = 0, .holeInches = 0.5f, .flow = 5, .furrowLength = 400},
+        {.station = 30, .holeInches = 0.5f, .flow = 7, .furrowLength = 400},
+        dry60,
+        {.station = 90, .holeInches = 0.5f, .flow = 2},
+        {.station = 120, .holeInches = 0.5f, .flow = 9, .furrowLength = 400},
+        {.station = 150, .holeInches = 0.5f, .flow = 11, .furrowLength = 400}},
+       {{"0", "5"}, {"30", "12"}, {"60", "12"}, {"120", "23"}, {"150", "34"}}},
+      // The last point has no hole: its row is the one the fill leaves after
+      // the last listed row, and no row holds only the total.
+      {"a dry end after a dry stretch",
+       {{"0", "1/2"}, {"60", ""}, {"150", ""}},
+       {{.station = 0, .holeInches = 0.5f, .flow = 5, .furrowLength = 400},
+        {.station = 30, .holeInches = 0.5f, .flow = 7, .furrowLength = 400},
+        dry60,
+        {.station = 90},
+        {.station = 120},
+        dry150},
+       {{"0", "5"}, {"30", "12"}, {"60", "12"}, {"150", "12"}}},
+  };
+  for (const Case& c : cases) {
+    ReportWindow d;
+    d.Survey(c.survey);
+    d.Points(c.points);
+    d.AnswerPrint();
+    mnuPrintComplete_Click(d.f);
+    const std::vector<Texts> printed = BodyRows(d);
+    ASSERT_EQ(printed.size(), c.rows.size()) << c.what;
+    for (size_t r = 0; r < printed.size(); ++r) {
+      EXPECT_EQ(printed[r].front(), c.rows[r].first) << c.what << ", row " << r + 1;
+      EXPECT_EQ(printed[r].back(), c.rows[r].second) << c.what << ", row " << r + 1;
+    }
+  }
+}
+
 // Every results row up to the last with a station.
 std::vector<std::vector<std::string>> TableOf(const ReportWindow& d) {
   std::vector<std::vector<std::string>> rows;

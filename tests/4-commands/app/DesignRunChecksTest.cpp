@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/SmallDesign.h"
 #include "fixtures/TestWindow.h"
 
 namespace rz {
@@ -129,6 +130,55 @@ TEST(DesignRunChecks, NoDesignKindComputesNothing) {
   Cal_Dsign_Var(w.f);
   EXPECT_EQ(w.platform.messages.size(), 1u);
   w.ExpectStoppedAtValidation();
+}
+
+TEST(DesignRunChecks, AHoleSizeThatIsNoSizeOfTheSeriesStopsTheRunOnItsCell) {
+  struct Case {
+    const char* text;
+    bool stops;
+    const char* pipe = "L";
+  };
+  std::vector<Case> cases = {{"", false},       {"0", false},       {"00", false}, {"0.0", false},
+                             {"12", true},      {"0.5", true},      {".5", true},  {"1/2 ", true},
+                             {"12", true, "R"}, {"1/2", false, "R"}};
+  test::TestWindow series;
+  for (const std::string& label : series.ds.HoleSizeLabel)
+    if (!label.empty()) cases.push_back({label.c_str(), false});
+  for (const Case& c : cases) {
+    CheckedWindow w;
+    w.ds.PipeType = c.pipe;
+    w.f.Grid1.SetTextMatrix(3, kHoleSizeCol, c.text);
+    Cal_Dsign_Var(w.f);
+    const std::string message = std::string("Row 3: the hole size \"") + c.text +
+                                "\" is not one of the hole sizes. Use + and - to choose one.";
+    if (!c.stops) {
+      for (const auto& shown : w.platform.messages)
+        EXPECT_NE(shown.text, message) << c.text;
+      continue;
+    }
+    ASSERT_EQ(w.platform.MessageTexts(), Texts{message}) << c.text;
+    EXPECT_EQ(w.platform.messages[0].title, "RIDARAZ");
+    EXPECT_EQ(w.f.Grid1.Row(), 3) << c.text;
+    EXPECT_EQ(w.f.Grid1.Col(), kHoleSizeCol) << c.text;
+    EXPECT_EQ(w.f.Grid1.TextMatrix(3, kHoleSizeCol), c.text);
+    EXPECT_FALSE(w.ds.ResultsValid);
+    w.ExpectStoppedAtValidation();
+  }
+}
+
+TEST(DesignRunChecks, AnUnknownHoleSizeKeepsTheSurveyCompletionAndShowsTheSurvey) {
+  test::TestWindow w;
+  test::SmallSurvey(w);
+  w.f.Grid1.SetTextMatrix(2, kHoleSizeCol, "12");
+  mnuDesignField_Click(w.f);
+  ASSERT_EQ(w.platform.messages.size(), 1u);
+  EXPECT_EQ(w.platform.messages[0].text.rfind("Row 2: the hole size \"12\"", 0), 0u);
+  // The completion wrote the elevation of row 2 before the run stopped.
+  EXPECT_FALSE(w.f.Grid1.TextMatrix(2, kElevationCol).empty());
+  EXPECT_TRUE(w.f.Grid1.Visible.get());
+  EXPECT_FALSE(w.f.Grid2.Visible.get());
+  EXPECT_EQ(w.f.Grid1.Row(), 2);
+  EXPECT_EQ(w.f.Grid1.Col(), kHoleSizeCol);
 }
 
 // --- The uniformity line ----------------------------------------------------

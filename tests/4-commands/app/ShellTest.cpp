@@ -31,6 +31,9 @@ TEST(Shell, OpeningTheFileMenuEnablesPrintingOnlyWithResultsShown) {
   EXPECT_FALSE(PrintItemsEnabled(w.f));
   w.f.Grid2.Visible = true;
   mnuFile_Click(w.f);
+  EXPECT_FALSE(PrintItemsEnabled(w.f));  // a table whose run ended without results
+  w.f.ds.ResultsValid = true;
+  mnuFile_Click(w.f);
   EXPECT_TRUE(PrintItemsEnabled(w.f));
   w.f.Grid2.Visible = false;
   mnuFile_Click(w.f);
