@@ -18,7 +18,7 @@ namespace rz {
 
 namespace {
 
-constexpr int kStationCol = 0, kHoleCol = 5, kLastCol = kSurveyGridCols - 1;
+constexpr int kLastCol = kSurveyGridCols - 1;
 // A survey is at most one mile long.
 constexpr double kLongestStation = 5280;
 constexpr std::string_view kLineEnd = "\r\n";
@@ -277,7 +277,7 @@ std::optional<SurveyTextProblem> PlanCells(const frmMain& f,
       if (Trimmed(field).empty()) {
         if (col == kStationCol && row == 1)
           return refuse(row, col, record.line, "the first station must be 0, not empty.");
-      } else if (col == kHoleCol) {
+      } else if (col == kHoleSizeCol) {
         if (auto why = CheckHoleSize(f.ds, field, cell)) return refuse(row, col, record.line, *why);
       } else {
         double value = 0;

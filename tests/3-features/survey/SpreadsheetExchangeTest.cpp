@@ -9,11 +9,11 @@
 
 #include "app/DesignCommands.h"
 #include "app/Dispatcher.h"
-#include "app/Focus.h"
 #include "files/FileCommands.h"
 #include "fixtures/LoadedWindow.h"
 #include "fixtures/SmallDesign.h"
 #include "fixtures/TestWindow.h"
+#include "form/Focus.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/RowEditing.h"
 

@@ -51,7 +51,7 @@ void BuildLayout(test::TestWindow& w) {
   CalStations(w.ds);
   CalHoleStation(in, w.ds);
   CalCrownElev(in, w.ds);
-  FlowRatio(w.ds, hooks);
+  FlowRatio(in, w.ds, hooks);
   w.ds.PointHead[w.ds.PointCount] = ToSingle(LeadingNumber(w.f.txtInfo[kTargetHeadField].Text()));
 }
 
