@@ -68,6 +68,25 @@ TEST(SurveyImport, ReplacesTheSurveyFromRowOneAndEmptiesEverythingElse) {
   EXPECT_EQ(w.f.Window.Focus.get(), (FocusTarget{FocusTarget::Kind::Grid1}));
 }
 
+// A survey kept in a spreadsheet: hole sizes with the inch mark that keeps
+// them from turning into dates, and the export's decimal diameters beside them.
+TEST(SurveyImport, TakesHoleSizesWithTheirInchMarkAndLeavesOutTheDecimalDiameters) {
+  TempFolder folder;
+  test::TestWindow w;
+  const std::string file =
+      "Station,Elevations,Hole Dia. (decimal inches),Furrow Length,Distance Between Holes,"
+      "Pipe Diameter,Hole Diameter\r\n"
+      "0,100,,,10,12,0\r\n"
+      "200,99.5,0.625,1000,,,\"5/8\"\"\"\r\n"
+      "400,99,1.0625,,,,1-1/16\"\r\n";
+  EXPECT_TRUE(Import(w, folder, file).empty());
+  const Matrix cells = SurveyCells(w.f);
+  using Row = std::vector<std::string>;
+  EXPECT_EQ(cells[1], (Row{"0", "100.00", "", "10.00", "12.00", "0", "", ""}));
+  EXPECT_EQ(cells[2], (Row{"200", "99.50", "1000", "", "", "5/8", "", ""}));
+  EXPECT_EQ(cells[3], (Row{"400", "99.00", "", "", "", "1-1/16", "", ""}));
+}
+
 TEST(SurveyImport, ReadsWindows1252AndUtf16AsWellAsUtf8) {
   TempFolder folder;
   struct Case {

@@ -108,6 +108,16 @@ const std::vector<PasteCase>& PasteCases() {
         "series writes it; the series writes that size \"2-/8\"."}},
       {"\"2-/8\", as the series writes it", " 2-/8 \n", 2, 5,
        {{2, 5, "2-/8"}}, {}},
+      {"labels with the inch mark a spreadsheet keeps them by", "5/8\"\n\"1-1/4\"\"\"\n 3/4 \" \n", 2, 5,
+       {{2, 5, "5/8"}, {3, 5, "1-1/4"}, {4, 5, "3/4"}}, {}},
+      {"an inch mark on a size the series does not write so", "2-1/8\"\n", 2, 5, {},
+       {"\"2-1/8\"\" is not a hole size as the series writes it"}},
+      {"the export's decimal diameters under their title are left out",
+       "Hole Diameter (fractions),Hole Dia. (decimal inches),No. of Holes\n"
+       "\"5/8\"\"\",0.625,2\n1/2\",.5,1\n", 2, 5,
+       {{2, 5, "5/8"}, {2, 6, "2"}, {3, 5, "1/2"}, {3, 6, "1"}}, {}},
+      {"without titles, a decimal column is data", "5/8\"\t0.625\t2\t10\n", 2, 5, {},
+       {"the clipboard holds 4 columns"}},
       {"a decimal hole size", "0.5\n", 2, 5, {},
        {"the series writes that size \"1/2\"."}},
       {"no hole", "0.0\n", 2, 5,
@@ -241,9 +251,11 @@ TEST(CopyForSpreadsheet, PutsTheBlockOrTheWholeSurveyWithTitlesOnTheClipboard) {
             "Station (feet)\tRod Reading (feet)\tFurrow Length (feet)\tDistance Between Holes "
             "(feet)\tPipe Diameter (inches)\tHole Diameter (fractions)\tNo. of Holes at Each "
             "Watered Furrow\t\"Mil (7,10,etc.)\"");
-  EXPECT_NE(text.find("\r\n200\t9.80\t800\t5.00\t8.00\t3/4\t1\t\"7,10\t\"\"x\"\"\"\r\n"),
+  // Hole sizes carry an inch mark, so that a spreadsheet keeps 3/4" a text
+  // rather than reading it as a date.
+  EXPECT_NE(text.find("\r\n200\t9.80\t800\t5.00\t8.00\t\"3/4\"\"\"\t1\t\"7,10\t\"\"x\"\"\"\r\n"),
             std::string::npos);
-  const std::string lastRow = "\r\n300\t9.70\t800\t5.00\t8.00\t3/4\t1\t10\r\n";
+  const std::string lastRow = "\r\n300\t9.70\t800\t5.00\t8.00\t\"3/4\"\"\"\t1\t10\r\n";
   EXPECT_EQ(text.substr(text.size() - lastRow.size()), lastRow);
   EXPECT_TRUE(w.ds.ClipCells.empty());
   EXPECT_EQ(w.f.Grid1.Row(), 6);
