@@ -347,9 +347,9 @@ std::string SurveyBlockText(const frmMain& f, int top, int bottom, int left, int
       if (c > left) text += kTab;
       // A title shows on one line in a spreadsheet's heading.
       // A hole size with its inch mark, so that a spreadsheet keeps it a text.
-      const std::string cell = row == 0        ? ColumnTitle(f, c)
-                               : c == kHoleCol ? HoleSizeForSpreadsheet(grid.TextMatrix(row, c))
-                                               : grid.TextMatrix(row, c);
+      const std::string cell = row == 0            ? ColumnTitle(f, c)
+                               : c == kHoleSizeCol ? HoleSizeForSpreadsheet(grid.TextMatrix(row, c))
+                                                   : grid.TextMatrix(row, c);
       AppendDelimitedField(text, cell, kQuoteWhenHolding);
     }
     text += kLineEnd;

@@ -310,7 +310,7 @@ TEST(FlowSolver, ArithmeticFailureShowsItsMessageAndReturns100) {
   for (const auto& c : cases) {
     EngineDesign w;
     SingleFurrowAtEnd(w, c.furrowLength);
-    w.in.SetCell(2, 4, c.pipeDia);
+    w.in.SetCell(2, kPipeDiaCol, c.pipeDia);
     w.Info("30", "2");
     w.ds.HazenC = c.hazenC;
     w.ds.DesignOk = true;

@@ -269,7 +269,7 @@ TEST(ResultsCsv, CellsAndTitlesWithCommasQuotesAndLineBreaksSurvive) {
   grid.SetTextMatrix(1, kResultsMilCol, "7,10 \"thin\"");
   grid.SetTextMatrix(2, kResultsMilCol, "two\nlines");
   grid.SetTextMatrix(0, kResultsFurrowFlowCol, "Furrow Flow\r\n(GPM)");
-  w.f().frmDisplayLbl[9].Caption = "1,234.50";
+  w.f().frmDisplayLbl[kMaxFurrowFlow].Caption = "1,234.50";
   const Rows csv = ReadCsv(ResultsCsvText(w.f()).substr(3));
   EXPECT_EQ(csv[0][3], "Furrow Flow (GPM)");
   EXPECT_EQ(csv[1][9], "7,10 \"thin\"");

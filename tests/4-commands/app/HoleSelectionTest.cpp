@@ -199,7 +199,7 @@ TEST(HoleSelection, AnArithmeticFailureShowsTheErrorAndReturnsToTheInputScreen) 
   for (const auto& c : cases) {
     test::TestWindow w;
     SingleEndFurrow(w, "20", "10.00", "E", c.head);
-    w.f.Grid1.SetTextMatrix(2, 6, c.holes);
+    w.f.Grid1.SetTextMatrix(2, kHolesCol, c.holes);
     mnuMultipleHole_Click(w.f);
     ExpectHoleSelectionError(w);
     EXPECT_EQ(w.platform.messages.size(), 1u) << c.head << " " << c.holes;
