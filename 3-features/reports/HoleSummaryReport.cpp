@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Numbers.h"
+#include "form/ShownFieldText.h"
 #include "form/frmMain.h"
 #include "reports/PageLayout.h"
 #include "reports/Printer.h"
@@ -132,10 +133,10 @@ class HoleSummaryPrinter {
     PrintCentred(printer_, 0.8, DesignTitle(ds_));
     printer_.SetFontSize(kTextSize);
     PrintAt(printer_, 0.5, 1.0, "Saved as " + ds_.FilePath);
-    PrintAt(printer_, 0.5, 1.2, "Name: " + f_.txtInfo[kNameField].Text());
-    PrintAt(printer_, 3.5, 1.2, "Date: " + f_.txtInfo[kDateField].Text());
-    PrintAt(printer_, 0.5, 1.4, "GPM: " + f_.txtInfo[kGpmField].Text());
-    PrintAt(printer_, 3.5, 1.4, "Location: " + f_.txtInfo[kLocationField].Text());
+    PrintAt(printer_, 0.5, 1.2, "Name: " + ShownFieldText(f_.txtInfo[kNameField]));
+    PrintAt(printer_, 3.5, 1.2, "Date: " + ShownFieldText(f_.txtInfo[kDateField]));
+    PrintAt(printer_, 0.5, 1.4, "GPM: " + ShownFieldText(f_.txtInfo[kGpmField]));
+    PrintAt(printer_, 3.5, 1.4, "Location: " + ShownFieldText(f_.txtInfo[kLocationField]));
     PrintAt(printer_, 0.5, 1.6,
             "Distribution Uniformity: " + FormatPattern(ds_.DistUniformity, "###.#"));
     PrintAt(printer_, 3.5, 1.6, "Acres: " + FormatPattern(ds_.TotalAcres, "####.#"));

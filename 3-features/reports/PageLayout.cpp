@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Numbers.h"
+#include "form/ShownFieldText.h"
 #include "form/frmMain.h"
 #include "reports/Printer.h"
 
@@ -91,11 +92,11 @@ std::string ReadingModeLine(const std::string& mode) {
 void PrintInformationBlock(frmMain& f, Printer& printer) {
   const DesignState& ds = f.ds;
   constexpr double kLeft = 0.5, kRight = 4.0;
-  PrintAt(printer, kRight, 1.4, "Date:" + f.txtInfo[kDateField].Text());
-  PrintAt(printer, kLeft, 1.6, "GPM: " + f.txtInfo[kGpmField].Text());
+  PrintAt(printer, kRight, 1.4, "Date:" + ShownFieldText(f.txtInfo[kDateField]));
+  PrintAt(printer, kLeft, 1.6, "GPM: " + ShownFieldText(f.txtInfo[kGpmField]));
   PrintAt(printer, kRight, 1.6, ReadingModeLine(f.txtInfo[kReadingModeField].Text()));
-  PrintAt(printer, kLeft, 1.8, "Target Head: " + f.txtInfo[kTargetHeadField].Text());
-  PrintAt(printer, kRight, 1.8, "Location: " + f.txtInfo[kLocationField].Text());
+  PrintAt(printer, kLeft, 1.8, "Target Head: " + ShownFieldText(f.txtInfo[kTargetHeadField]));
+  PrintAt(printer, kRight, 1.8, "Location: " + ShownFieldText(f.txtInfo[kLocationField]));
   PrintAt(printer, kLeft, 2.0, "Maximum Head: " + FormatPattern(ds.MaxHead, "##.00"));
   PrintAt(printer, kRight, 2.0,
           "Maximum Head Station: " + std::string(" ") + PlainIntegerText(ds.MaxHeadStation));
@@ -150,7 +151,7 @@ void PrintPageHeader(frmMain& f, Printer& printer, double bandTop) {
   PrintCentred(printer, 0.8, DesignTitle(f.ds));
   printer.SetFontSize(kTextSize);
   PrintAt(printer, 0.5, 1.1, "Saved as " + f.ds.FilePath);
-  PrintAt(printer, 0.5, 1.4, "Name: " + f.txtInfo[kNameField].Text());
+  PrintAt(printer, 0.5, 1.4, "Name: " + ShownFieldText(f.txtInfo[kNameField]));
 
   printer.SetDrawWidth(kHeavyRule);
   printer.Line(kRuleLeft, bandTop, kRuleRight, bandTop);
