@@ -13,11 +13,14 @@ class frmMain;
 // which spreadsheets know the encoding) and CR LF line ends:
 // - a header of the shown columns' titles (a line break in a title becomes a
 //   blank); the zero-width hole-number column and the untitled spare column are
-//   left out;
-// - every row of the table as shown, up to its last row with any text;
+//   left out; after the hole-size column, "Hole Dia. (decimal inches)";
+// - every row of the table as shown, up to its last row with any text, the
+//   hole sizes with the inch mark that keeps spreadsheets from reading them as
+//   dates (5/8") and each row's hole diameter as a decimal number;
 // - an empty row, then one `label,value` row for each pair of the summary panel
 //   on show, then the distribution uniformity and crown slope lines on show,
-//   split at their " = ".
+//   split at their " = "; a value of a number and a unit is written
+//   `label,number,unit`, and a dual-slope design adds `Break Station,number`.
 std::string ResultsCsvText(const frmMain& f);
 
 }  // namespace rz

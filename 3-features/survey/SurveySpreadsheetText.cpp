@@ -12,13 +12,14 @@
 #include "filesyntax/ShownText.h"
 #include "form/frmMain.h"
 #include "survey/GridLayout.h"
+#include "survey/SpreadsheetHoleSize.h"
 #include "survey/SurveyGridEditing.h"
 
 namespace rz {
 
 namespace {
 
-constexpr int kStationCol = 0, kHoleCol = 5, kLastCol = kSurveyGridCols - 1;
+constexpr int kLastCol = kSurveyGridCols - 1;
 // A survey is at most one mile long.
 constexpr double kLongestStation = 5280;
 constexpr std::string_view kLineEnd = "\r\n";
@@ -68,7 +69,14 @@ std::string ComparableTitle(std::string_view text) {
   return out;
 }
 
+// The export's decimal hole diameters: a column of the results, not of the
+// survey, that a survey read back from a spreadsheet leaves out.
+bool IsDecimalHoleTitle(std::string_view field) {
+  return ComparableTitle(field) == ComparableTitle(kDecimalHoleDiameterTitle);
+}
+
 bool IsSurveyTitle(std::string_view field) {
+  if (IsDecimalHoleTitle(field)) return true;
   const std::string title = ComparableTitle(field);
   for (int col = 0; col < kSurveyGridCols; ++col) {
     for (bool rodReadings : {false, true}) {
@@ -97,10 +105,23 @@ bool IsEmptyLine(const DelimitedRecord& record) {
   return record.fields.size() == 1 && record.fields[0].empty();
 }
 
+// Takes the columns titled with the decimal hole diameter out of every record
+// (the title line first).
+void DropDecimalHoleColumns(std::vector<DelimitedRecord>& records) {
+  const std::vector<std::string>& titles = records.front().fields;
+  for (size_t k = titles.size(); k-- > 0;) {
+    if (!IsDecimalHoleTitle(titles[k])) continue;
+    for (DelimitedRecord& record : records) {
+      if (k < record.fields.size()) record.fields.erase(record.fields.begin() + k);
+    }
+  }
+}
+
 // The records of survey text: a byte-order mark dropped; a first line that is
 // one column title as a whole read as a one-column text (a title such as
 // "Mil (7,10,etc.)" holds commas); empty lines at the end dropped, so that an
-// editor's extra line end never empties a row; the title line dropped.
+// editor's extra line end never empties a row; the title line dropped, and
+// with it a column of decimal hole diameters that it titles.
 std::vector<DelimitedRecord> SurveyRecords(std::string_view text) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     text.remove_prefix(kByteOrderMark.size());
@@ -113,7 +134,10 @@ std::vector<DelimitedRecord> SurveyRecords(std::string_view text) {
   std::vector<DelimitedRecord> records = ReadDelimitedText(text, separator);
   while (!records.empty() && IsEmptyLine(records.back()))
     records.pop_back();
-  if (!records.empty() && IsTitleLine(records.front())) records.erase(records.begin());
+  if (!records.empty() && IsTitleLine(records.front())) {
+    DropDecimalHoleColumns(records);
+    records.erase(records.begin());
+  }
   return records;
 }
 
@@ -169,11 +193,12 @@ std::optional<double> InchesNamed(std::string_view text) {
          std::stod(std::string(numerator)) / below;
 }
 
-// A hole-size field: a label of the series exactly as the series writes it, or
-// a number that is 0 (no hole). The cell text, or why the field is refused.
+// A hole-size field: a label of the series exactly as the series writes it,
+// with or without the inch mark a spreadsheet keeps it by, or a number that is
+// 0 (no hole). The cell text, or why the field is refused.
 std::optional<std::string> CheckHoleSize(const DesignState& ds, std::string_view field,
                                          std::string& cell) {
-  const std::string_view text = Trimmed(field);
+  const std::string_view text = HoleSizeFromSpreadsheet(field);
   if (HoleIndexOfLabel(ds, text)) {
     cell = text;
     return std::nullopt;
@@ -277,7 +302,7 @@ std::optional<SurveyTextProblem> PlanCells(const frmMain& f,
       if (Trimmed(field).empty()) {
         if (col == kStationCol && row == 1)
           return refuse(row, col, record.line, "the first station must be 0, not empty.");
-      } else if (col == kHoleCol) {
+      } else if (col == kHoleSizeCol) {
         if (auto why = CheckHoleSize(f.ds, field, cell)) return refuse(row, col, record.line, *why);
       } else {
         double value = 0;
@@ -321,7 +346,10 @@ std::string SurveyBlockText(const frmMain& f, int top, int bottom, int left, int
     for (int c = left; c <= right; ++c) {
       if (c > left) text += kTab;
       // A title shows on one line in a spreadsheet's heading.
-      const std::string cell = row == 0 ? ColumnTitle(f, c) : grid.TextMatrix(row, c);
+      // A hole size with its inch mark, so that a spreadsheet keeps it a text.
+      const std::string cell = row == 0            ? ColumnTitle(f, c)
+                               : c == kHoleSizeCol ? HoleSizeForSpreadsheet(grid.TextMatrix(row, c))
+                                                   : grid.TextMatrix(row, c);
       AppendDelimitedField(text, cell, kQuoteWhenHolding);
     }
     text += kLineEnd;

@@ -18,6 +18,8 @@ inline constexpr int kLastUsableSurveyRow = 318;
 // text: the columns' titles as the first line, then one line per row, each line
 // ended by CR LF. A cell holding a tab, a line break, a quote, a comma or a
 // semicolon is enclosed in quotes, so that any reader splits it as one field.
+// Hole sizes carry the inch mark that keeps a spreadsheet from reading them as
+// dates (5/8").
 std::string SurveyBlockText(const frmMain& f, int top, int bottom, int left, int right);
 
 // Where survey text is written: from its top-left cell, or as the whole survey
@@ -49,13 +51,13 @@ struct SurveyTextBlock {
 
 // Reads delimited text (tabs, semicolons or commas, as its first line uses;
 // quoted fields; a first line of the survey's column titles, long or short, is
-// skipped) and writes it into the survey grid when every field passes its
-// column's rule: station, a number from 0 to 5280 greater than the station
-// above it (row 1's is 0); hole diameter, a label of the hole-size series as the
-// series writes it, or 0 for no hole; every other column, a number. An empty
-// field empties its cell. Each written cell is reformatted as leaving it would.
-// All or nothing: on any refusal nothing changes and the first problem is
-// returned. Nothing is written past row 318 or column 7, or into the title row.
+// skipped, and so is a column it titles "Hole Dia. (decimal inches)") and writes it into the survey
+// grid when every field passes its column's rule: station, a number from 0 to 5280 greater than the
+// station above it (row 1's is 0); hole diameter, a label of the hole-size series as the series
+// writes it (an inch mark after it is taken off), or 0 for no hole; every other column, a number.
+// An empty field empties its cell. Each written cell is reformatted as leaving it would. All or
+// nothing: on any refusal nothing changes and the first problem is returned. Nothing is written
+// past row 318 or column 7, or into the title row.
 std::variant<SurveyTextBlock, SurveyTextProblem> WriteSurveyText(frmMain& f, std::string_view text,
                                                                  SurveyTextPlace place);
 

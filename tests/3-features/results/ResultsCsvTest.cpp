@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "app/DesignCommands.h"
 #include "app/Shell.h"
+#include "engine/HoleSizes.h"
 #include "files/FileCommands.h"
 #include "fixtures/LoadedWindow.h"
 #include "fixtures/SmallDesign.h"
+#include "form/ShownTable.h"
 #include "results/ResultCells.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsView.h"
@@ -107,9 +111,31 @@ Rows ReadTsv(const std::string& text) {
 std::vector<std::string> Shown(const std::vector<std::string>& row) {
   std::vector<std::string> shown;
   for (size_t c = 0; c < row.size(); ++c) {
-    if (c != kColHoleNumber && c != kColSpare) shown.push_back(row[c]);
+    if (c != kResultsHoleNumberCol && c != kResultsSpareCol) shown.push_back(row[c]);
   }
   return shown;
+}
+
+// Where the export puts the hole size and, after it, its decimal diameter.
+constexpr size_t kCsvHoleSize = 1;
+constexpr size_t kCsvDecimalHoleDia = 2;
+
+// An exported row as the table shows it: without the decimal hole diameter,
+// and the hole size without the inch mark that keeps spreadsheets from reading
+// it as a date.
+std::vector<std::string> AsTableShowsIt(std::vector<std::string> row) {
+  if (row.size() > kCsvDecimalHoleDia) row.erase(row.begin() + kCsvDecimalHoleDia);
+  std::string& hole = row.size() > kCsvHoleSize ? row[kCsvHoleSize] : row.emplace_back();
+  if (hole.find('/') != std::string::npos && hole.ends_with('"')) hole.pop_back();
+  return row;
+}
+
+// A figure row's value as the panel shows it: the number and its unit joined.
+std::string JoinedValue(const std::vector<std::string>& figure) {
+  std::string value;
+  for (size_t i = 1; i < figure.size(); ++i)
+    value += (i > 1 ? " " : "") + figure[i];
+  return value;
 }
 
 // Opens a design with results through File > Open, the given table chosen.
@@ -147,23 +173,91 @@ TEST(ResultsCsv, EverySampleTableReadsBackAsTheReferenceShowsIt) {
       const std::string stem = std::string(name).substr(0, std::string(name).rfind('.'));
       const Rows reference = ReadTsv(ReadBytes(kDesigns + stem + "." + kind + ".tsv"));
       ASSERT_GT(csv.size(), reference.size());
+      EXPECT_EQ(csv[0][kCsvDecimalHoleDia], "Hole Dia. (decimal inches)");
       for (size_t r = 0; r < reference.size(); ++r)
-        EXPECT_EQ(csv[r], Shown(reference[r])) << "row " << r;
+        EXPECT_EQ(AsTableShowsIt(csv[r]), Shown(reference[r])) << "row " << r;
       EXPECT_EQ(csv[reference.size()], std::vector<std::string>{});
 
       // The panel's pairs on show, then the uniformity line (and the crown
-      // slope line of the slope designs).
+      // slope line of the slope designs, with the dual slope's break station).
       Rows figures(csv.begin() + static_cast<long>(reference.size()) + 1, csv.end());
       const Rows panel = PanelRows(w.f());
       ASSERT_GE(figures.size(), panel.size() + 1);
-      EXPECT_EQ(Rows(figures.begin(), figures.begin() + static_cast<long>(panel.size())), panel);
+      for (size_t i = 0; i < panel.size(); ++i) {
+        EXPECT_EQ(figures[i][0], panel[i][0]);
+        EXPECT_EQ(JoinedValue(figures[i]), panel[i][1]);
+      }
       EXPECT_EQ(figures[panel.size()][0], "Distribution Uniformity");
       EXPECT_EQ("Distribution Uniformity = " + figures[panel.size()][1],
                 w.f().lblEffic.Caption.get());
       const bool slopeDesign =
           w.ds().DesignType == kConstantSlope || w.ds().DesignType == kDualSlope;
-      EXPECT_EQ(figures.size(), panel.size() + (slopeDesign ? 2 : 1));
+      const bool dualSlope = w.ds().DesignType == kDualSlope;
+      EXPECT_EQ(figures.size(), panel.size() + (slopeDesign ? 2 : 1) + (dualSlope ? 1 : 0));
       EXPECT_EQ(panel.size(), slopeDesign ? 8u : 7u);
+      if (slopeDesign) {
+        EXPECT_EQ("Crown Slope = " + JoinedValue(figures[panel.size() + 1]),
+                  w.f().lblCrownSlope.Caption.get());
+      }
+    }
+  }
+}
+
+// What a spreadsheet's import makes of the export: no hole size it would take
+// for a date (digits, "/" or "-", digits, and perhaps "/" or "-" and digits
+// again), and every other cell of the table and every figure a number, but for
+// the dual-slope design's crown slope sentence, whose break station follows as
+// a number of its own.
+TEST(ResultsCsv, ASpreadsheetReadsNoHoleSizeAsADateAndEveryFigureAsANumber) {
+  const std::regex date(R"(\d+[/-]\d+([/-]\d+)?)");
+  const std::regex number(R"(-?(\d+\.?\d*|\.\d+))");
+  for (const char* name : kResultDesigns) {
+    for (const char* table : {kCompleteDesignCaption, kSummaryCaption}) {
+      SCOPED_TRACE(std::string(name) + " " + table);
+      LoadedWindow w;
+      OpenShowing(w, kDesigns + name, table);
+      const Rows csv = ReadCsv(ResultsCsvText(w.f()).substr(3));
+      const auto blank = std::find(csv.begin(), csv.end(), std::vector<std::string>{});
+      ASSERT_NE(blank, csv.end());
+      const bool layflat = w.ds().PipeType == "L";
+      int marked = 0;
+      for (auto row = csv.begin() + 1; row != blank; ++row) {
+        for (size_t c = 0; c < row->size(); ++c) {
+          const std::string& cell = (*row)[c];
+          if (c == kCsvHoleSize) {
+            EXPECT_FALSE(std::regex_match(cell, date)) << cell;
+            marked += cell.ends_with("\"");
+          } else if (!cell.empty()) {
+            EXPECT_TRUE(std::regex_match(cell, number)) << "column " << c << ": " << cell;
+          }
+        }
+        // The decimal diameter is the size the hole cell names: the label's
+        // own on layflat tubing, the layflat hole a gate opening equals on
+        // rigid pipe (a size of the series either way).
+        const std::string& hole = (*row)[kCsvHoleSize];
+        const std::string& decimal = (*row)[kCsvDecimalHoleDia];
+        EXPECT_EQ(hole.empty(), decimal.empty()) << hole;
+        if (decimal.empty()) continue;
+        const float inches = std::stof(decimal);
+        if (layflat) {
+          EXPECT_EQ(HoleInchesOfLabel(w.ds(), hole.substr(0, hole.find('"'))), inches) << hole;
+        } else {
+          EXPECT_TRUE(HoleIndexOfInches(w.ds(), inches)) << decimal;
+        }
+      }
+      EXPECT_EQ(marked > 0, layflat);
+
+      bool breakStation = false;
+      for (auto figure = blank + 1; figure != csv.end(); ++figure) {
+        ASSERT_GE(figure->size(), 2u);
+        if (w.ds().DesignType == kDualSlope && (*figure)[0] == "Crown Slope") continue;
+        EXPECT_TRUE(std::regex_match((*figure)[1], number)) << (*figure)[0] << ": " << (*figure)[1];
+        if ((*figure)[0] == "Break Station") {
+          breakStation = true;
+          EXPECT_TRUE(w.f().lblCrownSlope.Caption.get().ends_with(" to " + (*figure)[1]));
+        }
+      }
+      EXPECT_EQ(breakStation, w.ds().DesignType == kDualSlope);
     }
   }
 }
@@ -172,14 +266,14 @@ TEST(ResultsCsv, CellsAndTitlesWithCommasQuotesAndLineBreaksSurvive) {
   LoadedWindow w;
   OpenShowing(w, kDesigns + "s100r01-results.PFD", kCompleteDesignCaption);
   Grid& grid = w.f().Grid2;
-  grid.SetTextMatrix(1, kColMil, "7,10 \"thin\"");
-  grid.SetTextMatrix(2, kColMil, "two\nlines");
-  grid.SetTextMatrix(0, kColFurrowFlow, "Furrow Flow\r\n(GPM)");
-  w.f().frmDisplayLbl[9].Caption = "1,234.50";
+  grid.SetTextMatrix(1, kResultsMilCol, "7,10 \"thin\"");
+  grid.SetTextMatrix(2, kResultsMilCol, "two\nlines");
+  grid.SetTextMatrix(0, kResultsFurrowFlowCol, "Furrow Flow\r\n(GPM)");
+  w.f().frmDisplayLbl[kMaxFurrowFlow].Caption = "1,234.50";
   const Rows csv = ReadCsv(ResultsCsvText(w.f()).substr(3));
-  EXPECT_EQ(csv[0][2], "Furrow Flow (GPM)");
-  EXPECT_EQ(csv[1][8], "7,10 \"thin\"");
-  EXPECT_EQ(csv[2][8], "two\nlines");
+  EXPECT_EQ(csv[0][3], "Furrow Flow (GPM)");
+  EXPECT_EQ(csv[1][9], "7,10 \"thin\"");
+  EXPECT_EQ(csv[2][9], "two\nlines");
   bool found = false;
   for (const auto& row : csv)
     found = found || row == std::vector<std::string>{"Max. Furrow Flow", "1,234.50"};
@@ -191,14 +285,14 @@ TEST(ResultsCsv, RowsGoToTheLastRowWithTextEvenWhenOnlyItsHiddenColumnsHoldText)
   OpenShowing(w, kDesigns + "s100r01-results.PFD", kCompleteDesignCaption);
   Grid& grid = w.f().Grid2;
   int last = 1;
-  while (!grid.TextMatrix(last + 1, kColStation).empty())
+  while (!grid.TextMatrix(last + 1, kResultsStationCol).empty())
     ++last;
-  grid.SetTextMatrix(last + 3, kColHoleNumber, "9");
+  grid.SetTextMatrix(last + 3, kResultsHoleNumberCol, "9");
   const Rows csv = ReadCsv(ResultsCsvText(w.f()).substr(3));
   // Titles, rows 1..last+3 (two of them and the hidden-only row empty), then
   // the empty row before the figures.
-  EXPECT_EQ(csv[last + 1], std::vector<std::string>(10));
-  EXPECT_EQ(csv[last + 3], std::vector<std::string>(10));
+  EXPECT_EQ(csv[last + 1], std::vector<std::string>(11));
+  EXPECT_EQ(csv[last + 3], std::vector<std::string>(11));
   EXPECT_EQ(csv[last + 4], std::vector<std::string>{});
 }
 
@@ -271,8 +365,8 @@ TEST(ResultsExport, ADesignJustRunExportsTheSummaryTableOnShow) {
   std::vector<std::string> first;
   for (int c = 0; c < kResultsGridCols; ++c)
     first.push_back(w.f.Grid2.TextMatrix(1, c));
-  EXPECT_EQ(csv[1], Shown(first));
-  EXPECT_EQ(csv[0].size(), 10u);
+  EXPECT_EQ(AsTableShowsIt(csv[1]), Shown(first));
+  EXPECT_EQ(csv[0].size(), 11u);
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 
 #include "app/DesignCommands.h"
 #include "app/Dispatcher.h"
-#include "app/Focus.h"
 #include "files/FileCommands.h"
 #include "fixtures/LoadedWindow.h"
 #include "fixtures/SmallDesign.h"
 #include "fixtures/TestWindow.h"
+#include "form/Focus.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/RowEditing.h"
 
@@ -108,6 +108,16 @@ const std::vector<PasteCase>& PasteCases() {
         "series writes it; the series writes that size \"2-/8\"."}},
       {"\"2-/8\", as the series writes it", " 2-/8 \n", 2, 5,
        {{2, 5, "2-/8"}}, {}},
+      {"labels with the inch mark a spreadsheet keeps them by", "5/8\"\n\"1-1/4\"\"\"\n 3/4 \" \n", 2, 5,
+       {{2, 5, "5/8"}, {3, 5, "1-1/4"}, {4, 5, "3/4"}}, {}},
+      {"an inch mark on a size the series does not write so", "2-1/8\"\n", 2, 5, {},
+       {"\"2-1/8\"\" is not a hole size as the series writes it"}},
+      {"the export's decimal diameters under their title are left out",
+       "Hole Diameter (fractions),Hole Dia. (decimal inches),No. of Holes\n"
+       "\"5/8\"\"\",0.625,2\n1/2\",.5,1\n", 2, 5,
+       {{2, 5, "5/8"}, {2, 6, "2"}, {3, 5, "1/2"}, {3, 6, "1"}}, {}},
+      {"without titles, a decimal column is data", "5/8\"\t0.625\t2\t10\n", 2, 5, {},
+       {"the clipboard holds 4 columns"}},
       {"a decimal hole size", "0.5\n", 2, 5, {},
        {"the series writes that size \"1/2\"."}},
       {"no hole", "0.0\n", 2, 5,
@@ -169,37 +179,37 @@ TEST(PasteFromSpreadsheet, WritesWhatFitsTheRulesAndRefusesAllOfAnythingElse) {
 TEST(PasteFromSpreadsheet, SelectsThePastedBlockAndLeavesTheBlockStoreAlone) {
   test::TestWindow w;
   TypedSurvey(w);
-  w.f.Grid1.MoveTo(2, 0);
+  w.f.Grid1.MoveTo(2, kStationCol);
   w.f.Grid1.SetRowSel(2);
-  w.f.Grid1.SetColSel(2);
+  w.f.Grid1.SetColSel(kFurrowLengthCol);
   mnuEditCopy_Click(w.f);
   const auto store = w.ds.ClipCells;
   SetFocus(w.f, FocusTarget{FocusTarget::Kind::TxtInfo, 0});
 
-  w.f.Grid1.MoveTo(3, 1);
+  w.f.Grid1.MoveTo(3, kElevationCol);
   w.platform.clipboard = "9.5\t790\n9.4\t780\n9.3\n";
   mnuPasteFromSpreadsheet_Click(w.f);
   ASSERT_TRUE(w.platform.messages.empty());
   EXPECT_EQ(w.f.Grid1.Row(), 3);
-  EXPECT_EQ(w.f.Grid1.Col(), 1);
+  EXPECT_EQ(w.f.Grid1.Col(), kElevationCol);
   EXPECT_EQ(w.f.Grid1.SelBottomRow(), 5);
-  EXPECT_EQ(w.f.Grid1.SelRightCol(), 2);
+  EXPECT_EQ(w.f.Grid1.SelRightCol(), kFurrowLengthCol);
   EXPECT_EQ(w.f.Window.Focus.get(), (FocusTarget{FocusTarget::Kind::Grid1}));
   EXPECT_EQ(w.ds.ClipCells, store);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(5, 2), "");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(5, kFurrowLengthCol), "");
 
   // The Edit menu's own Paste still pastes its block.
-  w.f.Grid1.MoveTo(10, 0);
-  w.f.Grid1.SetColSel(2);
+  w.f.Grid1.MoveTo(10, kStationCol);
+  w.f.Grid1.SetColSel(kFurrowLengthCol);
   mnuEditPaste_Click(w.f);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(10, 0), "100");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(10, 2), "800");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(10, kStationCol), "100");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(10, kFurrowLengthCol), "800");
 }
 
 TEST(SpreadsheetCommands, ActOnlyWhileTheSurveyGridIsOnShow) {
   test::TestWindow w;
   ASSERT_TRUE(test::ShowSmallDesign(w));
-  w.f.Grid1.MoveTo(2, 1);
+  w.f.Grid1.MoveTo(2, kElevationCol);
   const Matrix before = SurveyCells(w.f);
   w.platform.clipboard = "1\t2\n";
   mnuPasteFromSpreadsheet_Click(w.f);
@@ -216,17 +226,17 @@ TEST(SpreadsheetCommands, ActOnlyWhileTheSurveyGridIsOnShow) {
 
   farmeExit_Click(w.f);
   mnuPasteFromSpreadsheet_Click(w.f);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(2, 2), "2");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(2, kFurrowLengthCol), "2");
 }
 
 TEST(CopyForSpreadsheet, PutsTheBlockOrTheWholeSurveyWithTitlesOnTheClipboard) {
   test::TestWindow w;
   TypedSurvey(w);
-  w.f.Grid1.SetTextMatrix(3, 7, "7,10\t\"x\"");
-  w.f.txtInfo[5].SetText("R");
-  w.f.Grid1.MoveTo(2, 1);
+  w.f.Grid1.SetTextMatrix(3, kMilCol, "7,10\t\"x\"");
+  w.f.txtInfo[kReadingModeField].SetText("R");
+  w.f.Grid1.MoveTo(2, kElevationCol);
   w.f.Grid1.SetRowSel(3);
-  w.f.Grid1.SetColSel(0);
+  w.f.Grid1.SetColSel(kStationCol);
   w.platform.clipboard = "before";
   mnuCopyForSpreadsheet_Click(w.f);
   EXPECT_EQ(w.platform.clipboard,
@@ -234,16 +244,18 @@ TEST(CopyForSpreadsheet, PutsTheBlockOrTheWholeSurveyWithTitlesOnTheClipboard) {
   EXPECT_TRUE(w.ds.ClipCells.empty());
 
   // One cell selected: the whole survey, up to its last row with text.
-  w.f.Grid1.MoveTo(6, 6);
+  w.f.Grid1.MoveTo(6, kHolesCol);
   mnuCopyForSpreadsheet_Click(w.f);
   const std::string& text = w.platform.clipboard;
   EXPECT_EQ(text.substr(0, text.find("\r\n")),
             "Station (feet)\tRod Reading (feet)\tFurrow Length (feet)\tDistance Between Holes "
             "(feet)\tPipe Diameter (inches)\tHole Diameter (fractions)\tNo. of Holes at Each "
             "Watered Furrow\t\"Mil (7,10,etc.)\"");
-  EXPECT_NE(text.find("\r\n200\t9.80\t800\t5.00\t8.00\t3/4\t1\t\"7,10\t\"\"x\"\"\"\r\n"),
+  // Hole sizes carry an inch mark, so that a spreadsheet keeps 3/4" a text
+  // rather than reading it as a date.
+  EXPECT_NE(text.find("\r\n200\t9.80\t800\t5.00\t8.00\t\"3/4\"\"\"\t1\t\"7,10\t\"\"x\"\"\"\r\n"),
             std::string::npos);
-  const std::string lastRow = "\r\n300\t9.70\t800\t5.00\t8.00\t3/4\t1\t10\r\n";
+  const std::string lastRow = "\r\n300\t9.70\t800\t5.00\t8.00\t\"3/4\"\"\"\t1\t10\r\n";
   EXPECT_EQ(text.substr(text.size() - lastRow.size()), lastRow);
   EXPECT_TRUE(w.ds.ClipCells.empty());
   EXPECT_EQ(w.f.Grid1.Row(), 6);
@@ -277,7 +289,7 @@ TEST(SpreadsheetCommands, ASurveyCopiedAndPastedIntoANewDesignRunsTheSame) {
     for (int i = 0; i < 5; ++i)
       to.f().txtDefault[i].SetText(from.f().txtDefault[i].Text());
     (from.ds().PipeType == "L" ? mnuLayflatPipe_Click : mnuRigidPipe_Click)(to.f());
-    to.f().Grid1.MoveTo(1, 0);
+    to.f().Grid1.MoveTo(1, kStationCol);
     to.platform.clipboard = from.platform.clipboard;
     mnuPasteFromSpreadsheet_Click(to.f());
     ASSERT_TRUE(to.platform.messages.empty()) << to.platform.messages[0].text;
