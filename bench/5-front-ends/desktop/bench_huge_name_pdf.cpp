@@ -40,7 +40,8 @@ double PeakMegabytes() {
 bool OpenDesignWithHugeName(TestWindow& w) {
   std::string bytes =
       rz::test::ReadBytes(std::string(RIDARAZ_FIXTURES) + "/designs/s100r01-results.PFD");
-  const size_t nameLine = bytes.find("\r\n", bytes.find("\r\n", 2) + 2) + 2;
+  // Line 1 is empty, line 2 the survey count, line 3 the name.
+  const size_t nameLine = bytes.find("\r\n", 2) + 2;
   const size_t nameEnd = bytes.find("\r\n", nameLine);
   bytes.replace(nameLine, nameEnd - nameLine, "\"" + std::string(kNameBytes, 'N') + "\"");
   const std::string path = BenchFile("huge-name.PFD");
