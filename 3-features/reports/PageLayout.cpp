@@ -171,18 +171,21 @@ ReportBody::ReportBody(frmMain& f, Printer& printer, double bodyTop, double firs
 void ReportBody::PrintRow(const std::string (&cells)[kCells], bool moreRowsFollow) {
   for (int col = 0; col < kCells; ++col)
     PrintAt(printer_, kCellX[col], y_, cells[col]);
-  const double lineHeight = printer_.TextHeight(cells[0]);
+  const double lineHeight = printer_.LineHeight();
   y_ += lineHeight;
-  DrawRules();
   if (y_ >= kPageBottom && moreRowsFollow) BreakPage(lineHeight);
 }
 
+// The vertical rules grow with the table, each from the body's top down to the
+// last row; on paper only their final length shows, so each page's rules are
+// drawn once, when the page's last row is known.
 void ReportBody::DrawRules() {
   for (double x : kRuleX)
     printer_.Line(x, top_, x, y_);
 }
 
 void ReportBody::BreakPage(double lineHeight) {
+  DrawRules();
   printer_.Line(kRuleLeft, y_, kRuleRight, y_);
   printer_.NewPage();
   PrintPageHeader(f_, printer_, kLaterPageBandTop);
@@ -191,6 +194,7 @@ void ReportBody::BreakPage(double lineHeight) {
 }
 
 void ReportBody::EndTable() {
+  DrawRules();
   printer_.Line(kRuleLeft, y_, kRuleRight, y_);
   printer_.SetDrawWidth(kFinalDrawWidth);
   printer_.EndDoc();
