@@ -56,7 +56,7 @@ QtPagePrinter::Face& QtPagePrinter::FaceOf(double points) {
   return faces_.emplace(points, Face{font, QFontMetricsF(font, &device_), {}}).first->second;
 }
 
-const QList<QGlyphRun>& QtPagePrinter::LaidOut(Face& face, std::string_view text) {
+const QtPagePrinter::Face::LaidOutText& QtPagePrinter::LaidOut(Face& face, std::string_view text) {
   auto found = face.laidOut.find(std::string(text));
   if (found != face.laidOut.end()) return found->second;
   // Shaped as QPainter::drawText shapes it on this device, on one line of
@@ -65,14 +65,19 @@ const QList<QGlyphRun>& QtPagePrinter::LaidOut(Face& face, std::string_view text
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
-  if (line.isValid()) line.setPosition(QPointF(0, 0));
-  return face.laidOut.emplace(std::string(text), layout.glyphRuns()).first->second;
+  Face::LaidOutText laidOut;
+  if (line.isValid()) {
+    line.setPosition(QPointF(0, 0));
+    laidOut.advance = line.horizontalAdvance();
+  }
+  laidOut.runs = layout.glyphRuns();
+  return face.laidOut.emplace(std::string(text), std::move(laidOut)).first->second;
 }
 
 Printer::Extent QtPagePrinter::MeasureText(std::string_view text, double points) {
-  const QFontMetricsF& metrics = FaceOf(points).metrics;
-  return {metrics.horizontalAdvance(ToQString(text)) / kPrintDevicePixelsPerInch,
-          metrics.height() / kPrintDevicePixelsPerInch};
+  Face& face = FaceOf(points);
+  return {LaidOut(face, text).advance / kPrintDevicePixelsPerInch,
+          face.metrics.height() / kPrintDevicePixelsPerInch};
 }
 
 double QtPagePrinter::MeasureLineHeight(double points) {
@@ -118,7 +123,7 @@ void QtPagePrinter::UseStroke(const Stroke& stroke) {
 
 void QtPagePrinter::DrawText(double x, double y, std::string_view text, double points) {
   const QPointF topLeft(x * kPrintDevicePixelsPerInch, y * kPrintDevicePixelsPerInch);
-  for (const QGlyphRun& run : LaidOut(FaceOf(points), text)) {
+  for (const QGlyphRun& run : LaidOut(FaceOf(points), text).runs) {
     if (pending_.indexes.isEmpty()) {
       pending_.font = run.rawFont();
     } else if (!(run.rawFont() == pending_.font)) {

@@ -9,8 +9,9 @@
 // compressed. So each distinct text is laid out once per size (its glyphs and
 // their places kept), and the texts that follow one another between two lines
 // go to the device as one run of glyphs, each glyph at the place the text's
-// own drawing would give it (bench_report_pdf: 344 ms of CPU before, see
-// QtPagePrinter.cpp for after).
+// own drawing would give it; a text is measured from the same layout.
+// bench_report_pdf, complete report of the largest design: 344 ms of CPU and
+// 803 kB before, 135 ms and 283 kB after.
 #pragma once
 
 #include <QFont>
@@ -69,8 +70,12 @@ class QtPagePrinter : public Printer {
     QFont font;
     QFontMetricsF metrics;
     // Each text laid out once: its glyph runs with the text's top-left corner
-    // at (0, 0).
-    std::unordered_map<std::string, QList<QGlyphRun>> laidOut;
+    // at (0, 0), and its advance (device pixels).
+    struct LaidOutText {
+      QList<QGlyphRun> runs;
+      double advance = 0;
+    };
+    std::unordered_map<std::string, LaidOutText> laidOut;
   };
   // Glyphs waiting to be drawn, all in one font.
   struct PendingGlyphs {
@@ -79,7 +84,7 @@ class QtPagePrinter : public Printer {
     QList<QPointF> positions;
   };
   Face& FaceOf(double points);
-  const QList<QGlyphRun>& LaidOut(Face& face, std::string_view text);
+  const Face::LaidOutText& LaidOut(Face& face, std::string_view text);
   void UseStroke(const Stroke& stroke);
 
   QPaintDevice& device_;
