@@ -13,6 +13,7 @@
 
 #include "engine/DesignState.h"
 #include "engine/InputFields.h"
+#include "engine/Numbers.h"
 
 namespace rz {
 
@@ -67,6 +68,12 @@ struct DesignInput {
     SetCell(row, col, "");
     emptiedCells.emplace_back(row, col);
   }
+
+  // The inflow the design is computed for, GPM: the GPM field's leading number
+  // rounded half to even into 16 bits, as the field's change handler takes it
+  // into TargetGpm (a figure beyond 16 bits raises an overflow; the window
+  // refuses such figures as they are typed).
+  int16_t TargetGpm() const { return ToInt16(LeadingNumber(info[kGpmField])); }
 
   // The reading mode field holds "E" for elevations; anything else is rod
   // readings.

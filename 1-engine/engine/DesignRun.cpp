@@ -106,9 +106,10 @@ std::optional<SolveResult> SolveByKind(const DesignInput& input, DesignState& ds
 
 }  // namespace
 
-RunOutcome Cal_Dsign_Var(DesignInput& input, DesignState& ds, RunHooks& hooks) {
+RunOutcome ComputeDesign(DesignInput& input, DesignState& ds, RunHooks& hooks) {
   ds.DesignType = input.kind;
   ds.PipeType = input.pipeType;
+  ds.TargetGpm = input.TargetGpm();
   ds.NeedsInterpolate = false;
   ds.DesignOk = true;
   ds.CancelRequested = false;
@@ -124,7 +125,7 @@ RunOutcome Cal_Dsign_Var(DesignInput& input, DesignState& ds, RunHooks& hooks) {
   CalStations(ds);
   CalHoleStation(input, ds);
   CalCrownElev(input, ds);
-  FlowRatio(ds, hooks);
+  FlowRatio(input, ds, hooks);
   if (!ds.DesignOk) return RunOutcome::Failed;  // no watered furrow: reported by FlowRatio
 
   const std::optional<SolveResult> last = SolveByKind(input, ds, hooks);

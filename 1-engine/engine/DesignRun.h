@@ -1,8 +1,9 @@
 // The design computation from a typed input: the input checks, the points, the
 // solves by design kind, the sorted furrow flows and the low-quarter
 // distribution uniformity. It reads the input and the design state, writes the
-// design state, and reaches its caller only through the run hooks; what the
-// window shows around it is app/DesignRunCommand's.
+// design state, and reaches its caller only through the run hooks. The
+// window's design run (Cal_Dsign_Var, app/DesignRun.h) builds the input, calls
+// it and shows what it left.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +23,11 @@ enum class RunOutcome {
   Completed,             // the results are ready to show
 };
 
-// The whole computation of one design run (after survey completion). Takes
-// the design kind and pipe type from the input into the design state.
-RunOutcome Cal_Dsign_Var(DesignInput& input, DesignState& ds, RunHooks& hooks);
+// The whole computation of one design run (after survey completion): the
+// input checks, the points, the solve by design kind and the uniformity. Takes
+// the design kind, the pipe type and the GPM (TargetGpm) from the input into
+// the design state.
+RunOutcome ComputeDesign(DesignInput& input, DesignState& ds, RunHooks& hooks);
 
 // Sorts var1[inLow..inHi] ascending (quicksort, middle pivot), applying every
 // exchange to var2 as well.

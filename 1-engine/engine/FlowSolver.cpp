@@ -102,14 +102,14 @@ SolveOutcome March(const DesignInput& input, DesignState& ds, RunHooks& hooks, i
   const bool designedCrown = ds.DesignType == kConstantSlope || ds.DesignType == kDualSlope;
   const PointArray<float>& Z = designedCrown ? ds.CrownElev : ds.PointElev;
   const bool elevations = input.ElevationMode();
-  const double targetGpm = ds.TargetGpm;
+  const double targetGpm = input.TargetGpm();
   const double tolerance = ToSingle(targetGpm * kConvergenceShare);
 
   // 0.2083 (100 / C)^1.852 is the same for every segment; it is worked out at
   // the first segment, where a C of 0 fails.
   bool haveHazenFactor = false;
   double hazenFactor = 0;
-  // D^4.87 of the last diameter worked out: a pipe keeps its diameter over
+  // D^4.866 of the last diameter worked out: a pipe keeps its diameter over
   // many points, and the same power of the same diameter is the same number.
   bool havePipePower = false;
   float pipePowerDia = 0;
@@ -193,7 +193,7 @@ SolveOutcome March(const DesignInput& input, DesignState& ds, RunHooks& hooks, i
 
 }  // namespace
 
-void FlowRatio(DesignState& ds, RunHooks& hooks) {
+void FlowRatio(const DesignInput& input, DesignState& ds, RunHooks& hooks) {
   Clear(ds.FurrowShare);
   Clear(ds.TargetFurrowFlow);
 
@@ -207,7 +207,7 @@ void FlowRatio(DesignState& ds, RunHooks& hooks) {
   for (int p = 1; p <= ds.PointCount; ++p)
     totalLength += ds.FurrowLength[p];
   const double meanLength = totalLength / ds.FurrowCount;
-  const double meanFlow = static_cast<double>(ds.TargetGpm) / ds.FurrowCount;
+  const double meanFlow = static_cast<double>(input.TargetGpm()) / ds.FurrowCount;
   for (int p = 1; p <= ds.PointCount; ++p) {
     if (ds.FurrowLength[p] <= 0) continue;
     ds.FurrowShare[p] = ToSingle(Divide(ds.FurrowLength[p], meanLength));

@@ -73,7 +73,7 @@ struct SolveResult {
 // Each furrow's share of the inflow from its length (FurrowShare,
 // TargetFurrowFlow). With no watered furrow it reports NoWateredFurrow and
 // sets DesignOk to false.
-void FlowRatio(DesignState& ds, RunHooks& hooks);
+void FlowRatio(const DesignInput& input, DesignState& ds, RunHooks& hooks);
 
 // Solves the current layout.
 SolveResult FlowCalc(const DesignInput& input, DesignState& ds, RunHooks& hooks);

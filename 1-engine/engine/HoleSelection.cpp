@@ -88,7 +88,7 @@ bool SelectHoles(const DesignInput& input, DesignState& ds, RunHooks& hooks) {
   ds.DesignType = kComputerSelectedHoles;
   ds.CalcGpm = 0;
   ds.DefaultHoleIndex = 0.0;
-  const double meanFlow = Divide(ds.TargetGpm, ds.FurrowCount);
+  const double meanFlow = Divide(input.TargetGpm(), ds.FurrowCount);
   const bool elevations = input.ElevationMode();
   const bool restarts = elevations || input.info[kReadingModeField] == "R";
   // The pipe's friction factor, taken as a single real.
@@ -97,7 +97,7 @@ bool SelectHoles(const DesignInput& input, DesignState& ds, RunHooks& hooks) {
 
   const int last = ds.PointCount;
   double hf = 0;  // friction of the last watered furrow; kept across restarts
-  // D^4.87 of the last diameter worked out: the same power of the same
+  // D^4.866 of the last diameter worked out: the same power of the same
   // diameter is the same number, and a pipe keeps its diameter over many points.
   bool havePipePower = false;
   float pipePowerDia = 0;

@@ -1,5 +1,7 @@
 #include "form/frmMain.h"
 
+#include "form/ShownTable.h"
+
 namespace rz {
 
 namespace {
@@ -38,7 +40,8 @@ constexpr const char* kDefaultLabels[kDefaultBoxCount] = {
     "Diameter or Height of gated hole (inches):",
 };
 
-constexpr const char* kDisplayTitles[8] = {
+// Titles of the summary panel's values, by pair.
+constexpr const char* kDisplayTitles[kPanelLabelCount / 2] = {
     "Highest Head",     "Max Head Station", "Lowest Head",    "Low Head Station",
     "Max. Furrow Flow", "Min. Furrow Flow", "Calculated GPM", "Crown Differential"};
 
@@ -59,9 +62,9 @@ constexpr Place kDefaultsExitPlace{2160, 5640, 1215, 300};
 frmMain::frmMain(Platform& p) : platform(p) {
   Window.Placement = Place{1000, 1000, 6500, 6500};
 
-  const Place infoPlaces[6] = {{840, 600, 2175, 285},  {840, 1080, 2175, 285},
-                               {4080, 600, 735, 285},  {4080, 1080, 735, 285},
-                               {5640, 600, 3615, 285}, {8400, 1080, 855, 285}};
+  const Place infoPlaces[kInfoFieldCount] = {{840, 600, 2175, 285},  {840, 1080, 2175, 285},
+                                             {4080, 600, 735, 285},  {4080, 1080, 735, 285},
+                                             {5640, 600, 3615, 285}, {8400, 1080, 855, 285}};
   for (int i = 0; i < kInfoFieldCount; ++i)
     txtInfo[i].Placement = infoPlaces[i];
   Init(lblName, "Name:", {240, 600, 615, 255});
@@ -84,7 +87,7 @@ frmMain::frmMain(Platform& p) : platform(p) {
   Init(cmdInterpolate, "Interpolate Furrow Length and Calculate Elevations",
        {1560, 1440, 4095, 255});
   Init(cmdCancel, "Cancel", {3720, 1440, 975, 255}, false);
-  Init(cmdDesignToggle, "Complete Design", {6600, 5640, 975, 615}, false);
+  Init(cmdDesignToggle, kCompleteDesignCaption, {6600, 5640, 975, 615}, false);
   cmdDesignToggle.ToolTipText =
       "Click this button to toggle from Complete Design to Summary Design";
   Init(cmdReCalc, "Re-Calculate", {6480, 5280, 1095, 255}, false);
@@ -95,16 +98,16 @@ frmMain::frmMain(Platform& p) : platform(p) {
   frmDisplay.Placement = Place{7440, 1680, 1780, 4935};
   frmDisplay.BackColor = kWhite;
   frmDisplay.Visible = false;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < kPanelLabelCount; ++i) {
     Label& label = frmDisplayLbl[i];
     int top = kDisplayFirstTop + (i / 2) * kDisplayPairStep + (i % 2) * kDisplayValueOffset;
     label.Placement = Place{kDisplayLabelLeft, top, kDisplayLabelWidth, kDisplayLabelHeight};
     label.BackColor = kSystemCaptionText;
     if (i % 2 == 0) label.Caption = kDisplayTitles[i / 2];
   }
-  frmDisplayLbl[1].ToolTipText =
+  frmDisplayLbl[kHighestHead].ToolTipText =
       "Highest calculated head. When background color is green it is below target head.";
-  frmDisplayLbl[15].ToolTipText =
+  frmDisplayLbl[kCrownDifferential].ToolTipText =
       "The difference between the highest and lowest elevation of the crown.";
 
   frameHoleEquiv.Placement = Place{3240, 2280, 3015, 1095};

@@ -12,6 +12,7 @@
 #include "engine/LargeBlocks.h"
 #include "form/Controls.h"
 #include "form/Grid.h"
+#include "form/ResultsViewIndices.h"
 #include "platform/Platform.h"
 
 namespace rz {
@@ -26,9 +27,10 @@ inline constexpr int kVersionMajor = 1, kVersionMinor = 1, kVersionRevision = 1;
 // Survey grid shape: row 0 titles, rows 1..319 data (kLastSurveyRow).
 inline constexpr int kSurveyGridRows = kLastSurveyRow + 1;
 inline constexpr int kSurveyGridCols = kSurveyColumnCount;
-// Results grid shape: row 0 titles, rows 1..5283 results, 12 columns.
+// Results grid shape: row 0 titles, rows 1..5283 results, one column per
+// ResultsColumn.
 inline constexpr int kResultsGridRows = 5284;
-inline constexpr int kResultsGridCols = 12;
+inline constexpr int kResultsGridCols = kResultsColumnCount;
 
 enum class MousePointer { Default, Hourglass };
 
@@ -72,7 +74,7 @@ class frmMain {
   Label lblEffic, lblCrownSlope, lblAcresTotal;
   CommandButton cmdInterpolate, cmdCancel, cmdDesignToggle, cmdReCalc;
   Frame frameAcres, frmDisplay, frameHoleEquiv;
-  std::array<Label, 16> frmDisplayLbl;
+  std::array<Label, kPanelLabelCount> frmDisplayLbl;
   Label lblHoleEquiv;
   Grid Grid1, Grid2;
 

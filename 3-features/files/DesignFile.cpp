@@ -13,9 +13,10 @@ namespace rz {
 
 namespace {
 
-constexpr int kSurveyColumns = kSurveyGridCols;  // station .. mil
-constexpr int kStoredDefaults = 5;               // boxes 0 to 4
-constexpr int kStoredResultColumns = 11;         // results columns 0 to 10; 11 is not kept
+constexpr int kSurveyColumns = kSurveyGridCols;           // station .. mil
+constexpr int kStoredDefaults = kCrownDifferenceBox + 1;  // boxes 0 to 4
+constexpr int kStoredResultColumns =
+    kResultsSpareCol;  // results columns 0 to 10; the spare is not kept
 
 DynamicValue CheckedHoleIndex(const DynamicValue& value) {
   if (std::holds_alternative<std::string>(value)) throw FileError(kErrTypeMismatch);

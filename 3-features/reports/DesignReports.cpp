@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Numbers.h"
+#include "form/ShownTable.h"
 #include "form/frmMain.h"
 #include "reports/PageLayout.h"
 #include "reports/Printer.h"
@@ -25,7 +26,7 @@ constexpr double kFirstRowY = 3.55;
 
 // The pattern of each of the eleven table columns in a report, nullptr for a
 // cell printed as it stands; the accumulated flow is the twelfth column.
-using ColumnPatterns = const char* const[kResultsGridCols - 1];
+using ColumnPatterns = const char* const[kResultsSpareCol];
 constexpr ColumnPatterns kSummaryPatterns = {"####0",  nullptr, "####", "##.00", "###.00", "###.00",
                                              "######", "##.00", "##",   nullptr, nullptr};
 constexpr ColumnPatterns kCompletePatterns = {"#####0",  nullptr, "#####",  "##.00",
@@ -44,30 +45,29 @@ std::string CellText(const std::string& text, const char* pattern) {
 void PrintTableRow(ReportBody& body, const Grid& grid, int row, ColumnPatterns& patterns,
                    float accumulatedFlow, bool moreRowsFollow) {
   std::string cells[ReportBody::kCells];
-  for (int col = 0; col < kResultsGridCols - 1; ++col)
+  for (int col = kResultsStationCol; col < kResultsSpareCol; ++col)
     cells[col] = CellText(grid.TextMatrix(row, col), patterns[col]);
-  cells[ReportBody::kCells - 1] = FormatPattern(accumulatedFlow, kAccumulatedFlowPattern);
+  cells[kResultsSpareCol] = FormatPattern(accumulatedFlow, kAccumulatedFlowPattern);
   body.PrintRow(cells, moreRowsFollow);
 }
 
-// Fills the results grid with the table a report prints. The caption of the
-// toggle names the table on screen; it is switched only for the fill, so the
-// view choice stays as the user left it.
-void FillTable(frmMain& f, const char* caption, void (*fill)(frmMain&)) {
-  if (f.cmdDesignToggle.Caption.get() == caption) {
+// Fills the results grid with the table a report prints. The table shown is
+// switched only for the fill, so the view choice stays as the user left it.
+void FillTable(frmMain& f, ResultsTable table, void (*fill)(frmMain&)) {
+  const ResultsTable shown = ShownTable(f);
+  if (shown == table) {
     fill(f);
     return;
   }
-  std::string remembered = f.cmdDesignToggle.Caption;
-  f.cmdDesignToggle.Caption = caption;
+  SetShownTable(f, table);
   fill(f);
-  f.cmdDesignToggle.Caption = remembered;
+  SetShownTable(f, shown);
 }
 
 // The last summary row: the last row with a station.
 int LastStationRow(const Grid& grid) {
   for (int row = std::min(kLastTableRow, grid.Rows() - 1); row >= 1; --row) {
-    if (!grid.TextMatrix(row, kColStation).empty()) return row;
+    if (!grid.TextMatrix(row, kResultsStationCol).empty()) return row;
   }
   return 0;
 }
@@ -77,7 +77,7 @@ int LastStationRow(const Grid& grid) {
 std::optional<ReportError> PrintSummaryReport(frmMain& f, Printer& printer) {
   return ComposeDocument(printer, [&] {
     printer.ScaleInches();
-    FillTable(f, kSummaryCaption, Display_Summary_Design);
+    FillTable(f, ResultsTable::Summary, Display_Summary_Design);
     f.Grid2.Visible = true;
     PrintReportHeader(f, printer);
 
@@ -93,8 +93,8 @@ std::optional<ReportError> PrintSummaryReport(frmMain& f, Printer& printer) {
 std::optional<ReportError> PrintCompleteReport(frmMain& f, Printer& printer) {
   return ComposeDocument(printer, [&] {
     printer.ScaleInches();
-    const bool swapped = f.cmdDesignToggle.Caption.get() != kCompleteDesignCaption;
-    FillTable(f, kCompleteDesignCaption, Display_Complete_Design);
+    const bool swapped = ShownTable(f) != ResultsTable::Complete;
+    FillTable(f, ResultsTable::Complete, Display_Complete_Design);
     if (swapped) f.Grid2.Visible = true;
     PrintReportHeader(f, printer);
 

@@ -63,7 +63,6 @@ constexpr ColumnHeadings kColumnHeadings[ReportBody::kCells] = {
     {{"Holes", 5.4}, {"Per Furrow", 5.25}}, {{nullptr, 0}, {"Mil", 6.05}},
     {{"Pipe Dia.", 6.4}, {"Inches", 6.45}}, {{"Accum.", 7.1}, {"GPM", 7.15}},
 };
-constexpr int kElevationColumn = 7;
 constexpr Heading kRodReadingHeading = {"Rod Reading", 4.55};
 
 // Where each cell's text starts, and the thirteen vertical rules.
@@ -76,7 +75,7 @@ void PrintHeadings(frmMain& f, Printer& printer, double bandTop) {
   const bool rodReadings = f.txtInfo[kReadingModeField].Text() == "R";
   for (int col = 0; col < ReportBody::kCells; ++col) {
     Heading upper = kColumnHeadings[col].upper;
-    if (col == kElevationColumn && rodReadings) upper = kRodReadingHeading;
+    if (col == kResultsElevationCol && rodReadings) upper = kRodReadingHeading;
     if (upper.text) PrintAt(printer, upper.x, bandTop + kUpperHeadingDrop, upper.text);
     const Heading& lower = kColumnHeadings[col].lower;
     PrintAt(printer, lower.x, bandTop + kLowerHeadingDrop, lower.text);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/ResultsViewIndices.h"
 #include "results/DesignTitle.h"
 
 namespace rz {
@@ -45,7 +46,8 @@ void PrintReportHeader(frmMain& f, Printer& printer);
 // and the bottom rule.
 class ReportBody {
  public:
-  static constexpr int kCells = 12;
+  // One cell per results column; the spare column prints the accumulated flow.
+  static constexpr int kCells = kResultsColumnCount;
 
   // The body starts with its rules at bodyTop and its first row at firstRowY.
   ReportBody(frmMain& f, Printer& printer, double bodyTop, double firstRowY);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Numbers.h"
+#include "form/ShownTable.h"
 #include "form/frmMain.h"
 #include "results/ResultCells.h"
 
@@ -11,8 +12,8 @@ namespace rz {
 namespace {
 
 void PaintFlowRatioCell(Grid& g, int row) {
-  g.SetCellBackColorAt(row, kColFlowRatio, kLightYellow);
-  g.SetCellForeColorAt(row, kColFlowRatio, kBlack);
+  g.SetCellBackColorAt(row, kResultsFlowRatioCol, kLightYellow);
+  g.SetCellForeColorAt(row, kResultsFlowRatioCol, kBlack);
 }
 
 // The running number of a watered furrow, rounded half to even; 0 shows empty.
@@ -25,44 +26,44 @@ void WriteFirstRow(frmMain& f) {
   Grid& g = f.Grid2;
   constexpr int kRow = 1, kPoint = 1;
   bool flows = ds.HoleFlow[kPoint] > 0;
-  g.SetTextMatrix(kRow, kColStation, FormatPattern(ds.PointStation[kPoint], "####0"));
+  g.SetTextMatrix(kRow, kResultsStationCol, FormatPattern(ds.PointStation[kPoint], "####0"));
   if (flows) {
-    g.SetTextMatrix(kRow, kColHoleSize, HoleSizeText(f, kPoint, kCircularOpeningPattern));
-    g.SetTextMatrix(kRow, kColHoleNumber, HoleNumberText(ds.HoleNumber[kPoint]));
-    g.SetTextMatrix(kRow, kColFurrowFlow, FormatPattern(ds.HoleFlow[kPoint], "####.00"));
+    g.SetTextMatrix(kRow, kResultsHoleSizeCol, HoleSizeText(f, kPoint, kCircularOpeningPattern));
+    g.SetTextMatrix(kRow, kResultsHoleNumberCol, HoleNumberText(ds.HoleNumber[kPoint]));
+    g.SetTextMatrix(kRow, kResultsFurrowFlowCol, FormatPattern(ds.HoleFlow[kPoint], "####.00"));
   }
-  g.SetTextMatrix(kRow, kColHead, FormatPattern(ds.PointHead[kPoint], "####.00"));
-  if (flows) g.SetTextMatrix(kRow, kColFlowRatio, FlowRatioText(ds, kPoint));
+  g.SetTextMatrix(kRow, kResultsHeadCol, FormatPattern(ds.PointHead[kPoint], "####.00"));
+  if (flows) g.SetTextMatrix(kRow, kResultsFlowRatioCol, FlowRatioText(ds, kPoint));
   PaintFlowRatioCell(g, kRow);
   if (ds.FurrowLength[kPoint] > 0) {
-    g.SetTextMatrix(kRow, kColFurrowLength, FormatPattern(ds.FurrowLength[kPoint], "#####"));
+    g.SetTextMatrix(kRow, kResultsFurrowLengthCol, FormatPattern(ds.FurrowLength[kPoint], "#####"));
   }
-  g.SetTextMatrix(kRow, kColElevation, FormatPattern(ShownElevation(ds, kPoint), "####.00"));
+  g.SetTextMatrix(kRow, kResultsElevationCol, FormatPattern(ShownElevation(ds, kPoint), "####.00"));
   if (ds.HolesPerFurrow[kPoint] > 0) {
-    g.SetTextMatrix(kRow, kColHolesPerFurrow, PlainIntegerText(ds.HolesPerFurrow[kPoint]));
+    g.SetTextMatrix(kRow, kResultsHolesPerFurrowCol, PlainIntegerText(ds.HolesPerFurrow[kPoint]));
   }
-  g.SetTextMatrix(kRow, kColMil, ds.PointMil[kPoint]);
-  g.SetTextMatrix(kRow, kColPipeDia, ShortestText(ds.PipeDia[kPoint]));
+  g.SetTextMatrix(kRow, kResultsMilCol, ds.PointMil[kPoint]);
+  g.SetTextMatrix(kRow, kResultsPipeDiaCol, ShortestText(ds.PipeDia[kPoint]));
 }
 
 // A point with a hole and a furrow: it always gets its row.
 void WriteWateredRow(frmMain& f, int row, int point, RepeatedTexts& repeated) {
   const DesignState& ds = f.ds;
   Grid& g = f.Grid2;
-  g.SetTextMatrix(row, kColHoleNumber, HoleNumberText(ds.HoleNumber[point]));
-  g.SetTextMatrix(row, kColFurrowFlow, FormatPattern(ds.HoleFlow[point], "###.00"));
-  g.SetTextMatrix(row, kColHoleSize,
+  g.SetTextMatrix(row, kResultsHoleNumberCol, HoleNumberText(ds.HoleNumber[point]));
+  g.SetTextMatrix(row, kResultsFurrowFlowCol, FormatPattern(ds.HoleFlow[point], "###.00"));
+  g.SetTextMatrix(row, kResultsHoleSizeCol,
                   RepeatedHoleSizeText(f, point, kCircularOpeningPattern, repeated));
   if (ds.HoleFlow[point] > 0) {
-    g.SetTextMatrix(row, kColFlowRatio, FlowRatioText(ds, point));
+    g.SetTextMatrix(row, kResultsFlowRatioCol, FlowRatioText(ds, point));
     PaintFlowRatioCell(g, row);
     const int16_t length = ds.FurrowLength[point];
-    g.SetTextMatrix(row, kColFurrowLength,
+    g.SetTextMatrix(row, kResultsFurrowLengthCol,
                     repeated.furrowLength.For(static_cast<uint16_t>(length),
                                               [&] { return FormatPattern(length, "#####"); }));
   }
   const int16_t holes = ds.HolesPerFurrow[point];
-  g.SetTextMatrix(row, kColHolesPerFurrow,
+  g.SetTextMatrix(row, kResultsHolesPerFurrowCol,
                   repeated.holesPerFurrow.For(static_cast<uint16_t>(holes),
                                               [&] { return PlainIntegerText(holes); }));
 }
@@ -72,14 +73,15 @@ void WriteWateredRow(frmMain& f, int row, int point, RepeatedTexts& repeated) {
 void WriteDryRow(frmMain& f, int row, int point) {
   const DesignState& ds = f.ds;
   Grid& g = f.Grid2;
-  g.SetTextMatrix(row, kColFurrowFlow, FormatPattern(ds.HoleFlow[point], "###.00"));
-  g.SetTextMatrix(row, kColHoleSize, HoleLabelOfInches(ds, ds.HoleDiaInches[point]));
+  g.SetTextMatrix(row, kResultsFurrowFlowCol, FormatPattern(ds.HoleFlow[point], "###.00"));
+  g.SetTextMatrix(row, kResultsHoleSizeCol, HoleLabelOfInches(ds, ds.HoleDiaInches[point]));
   if (ds.HoleFlow[point] > 0) {
-    g.SetTextMatrix(row, kColFlowRatio, FlowRatioText(ds, point));
-    g.SetTextMatrix(row, kColFurrowLength, FormatPattern(ds.FurrowLength[point], "#####"));
+    g.SetTextMatrix(row, kResultsFlowRatioCol, FlowRatioText(ds, point));
+    g.SetTextMatrix(row, kResultsFurrowLengthCol, FormatPattern(ds.FurrowLength[point], "#####"));
   }
   if (ds.HoleFlow[point] == 0) {
-    for (int col : {kColFlowRatio, kColFurrowLength, kColHoleSize, kColFurrowFlow})
+    for (int col : {kResultsFlowRatioCol, kResultsFurrowLengthCol, kResultsHoleSizeCol,
+                    kResultsFurrowFlowCol})
       g.SetTextMatrix(row, col, "");
   }
 }
@@ -90,7 +92,7 @@ void Display_Complete_Design(frmMain& f) {
   const DesignState& ds = f.ds;
   Grid& g = f.Grid2;
   g.SetTopRow(1);
-  if (f.cmdDesignToggle.Caption.get() != kCompleteDesignCaption) return;
+  if (ShownTable(f) != ResultsTable::Complete) return;
 
   ClearResultsText(g);
   WriteFirstRow(f);
@@ -116,7 +118,7 @@ void Display_Complete_Design(frmMain& f) {
     }
   }
 
-  g.SetColAlignment(kColSpare, kAlignCenter);
+  g.SetColAlignment(kResultsSpareCol, kAlignCenter);
   f.Grid1.Visible = false;
   g.Visible = true;
   f.Window.Pointer = MousePointer::Default;

@@ -1,3 +1,5 @@
+// The complete design table: the results grid filled with a row for every
+// point with a hole and for the dry points that mark survey stations.
 #pragma once
 
 namespace rz {

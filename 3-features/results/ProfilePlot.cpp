@@ -13,9 +13,6 @@ namespace rz {
 
 namespace {
 
-// Information fields of the title line.
-constexpr int kNameField = 0, kDateField = 1, kGpmField = 2, kLocationField = 4;
-
 // The look of the series: earth brown ground, dark grey designed crown, blue
 // water over a pale blue head, green furrow flows against dashed black
 // targets, and red low-quarter marks.

@@ -102,12 +102,12 @@ void WritePointCells(frmMain& f, int row, int point, std::string_view headPatter
                      RepeatedTexts& repeated) {
   const DesignState& ds = f.ds;
   Grid& g = f.Grid2;
-  g.SetTextMatrix(row, kColStation, FormatPattern(ds.PointStation[point], "####0"));
-  g.SetTextMatrix(row, kColElevation, FormatPattern(ShownElevation(ds, point), "####.00"));
-  g.SetTextMatrix(row, kColHead, FormatPattern(ds.PointHead[point], headPattern));
-  g.SetTextMatrix(row, kColMil, ds.PointMil[point]);
+  g.SetTextMatrix(row, kResultsStationCol, FormatPattern(ds.PointStation[point], "####0"));
+  g.SetTextMatrix(row, kResultsElevationCol, FormatPattern(ShownElevation(ds, point), "####.00"));
+  g.SetTextMatrix(row, kResultsHeadCol, FormatPattern(ds.PointHead[point], headPattern));
+  g.SetTextMatrix(row, kResultsMilCol, ds.PointMil[point]);
   const float pipeDia = ds.PipeDia[point];
-  g.SetTextMatrix(row, kColPipeDia,
+  g.SetTextMatrix(row, kResultsPipeDiaCol,
                   repeated.pipeDia.For(ValueKey(pipeDia), [&] { return ShortestText(pipeDia); }));
 }
 
@@ -116,8 +116,8 @@ double SurveyStation(const frmMain& f, int row) {
 }
 
 void ClearResultsText(Grid& grid) {
-  grid.ClearTexts(1, grid.Rows() - 1, 0, kColPipeDia);
-  grid.MoveTo(1, 0);
+  grid.ClearTexts(1, grid.Rows() - 1, kResultsStationCol, kResultsPipeDiaCol);
+  grid.MoveTo(1, kResultsStationCol);
 }
 
 }  // namespace rz

@@ -7,36 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "form/ResultsViewIndices.h"
+
 namespace rz {
 
 class frmMain;
 class Grid;
 struct DesignState;
 
-// Captions of cmdDesignToggle: the name of the table on screen.
-inline constexpr const char* kCompleteDesignCaption = "Complete Design";
-inline constexpr const char* kSummaryCaption = "Summary";
-
 // Patterns of a circular-gate opening: "#.##0" in the tables, "#.###" in the
 // summary table's first row and the hole summary report.
 inline constexpr const char* kCircularOpeningPattern = "#.##0";
 inline constexpr const char* kCircularOpeningShortPattern = "#.###";
-
-// Results-grid columns.
-enum ResultsColumn {
-  kColStation = 0,
-  kColHoleSize = 1,
-  kColHoleNumber = 2,
-  kColFurrowFlow = 3,
-  kColHead = 4,
-  kColFlowRatio = 5,
-  kColFurrowLength = 6,
-  kColElevation = 7,
-  kColHolesPerFurrow = 8,
-  kColMil = 9,
-  kColPipeDia = 10,
-  kColSpare = 11,
-};
 
 // The elevation a table shows for a point: the designed crown for the slope
 // designs, the surveyed value for every other kind.

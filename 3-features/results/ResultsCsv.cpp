@@ -127,7 +127,7 @@ class DecimalHoleDiameters {
         lastPoint_(std::clamp<int>(f.ds.PointCount, 0, kLastSlot)) {}
 
   std::string Of(const Grid& grid, int row) {
-    const std::string& hole = grid.TextMatrix(row, kColHoleSize);
+    const std::string& hole = grid.TextMatrix(row, kResultsHoleSizeCol);
     if (hole.empty()) return "";
     if (layflat_) {
       return labelText_.For(std::hash<std::string>{}(hole), [&] {
@@ -135,7 +135,7 @@ class DecimalHoleDiameters {
         return inches ? ShortestText(*inches) : std::string();
       });
     }
-    const double station = LeadingNumber(grid.TextMatrix(row, kColStation));
+    const double station = LeadingNumber(grid.TextMatrix(row, kResultsStationCol));
     if (station < lastStation_) point_ = 1;
     lastStation_ = station;
     for (; point_ <= lastPoint_; ++point_) {
@@ -163,7 +163,7 @@ std::string ResultsCsvText(const frmMain& f) {
   const std::vector<int> columns = ShownColumns(grid);
   const int lastRow = LastRowWithText(grid);
   // The decimal hole diameter follows the hole-size column.
-  const auto hole = std::find(columns.begin(), columns.end(), kColHoleSize);
+  const auto hole = std::find(columns.begin(), columns.end(), kResultsHoleSizeCol);
   const size_t decimalAt =
       hole == columns.end() ? columns.size() : static_cast<size_t>(hole - columns.begin()) + 1;
   const bool withDecimal = hole != columns.end();
@@ -184,8 +184,8 @@ std::string ResultsCsvText(const frmMain& f) {
   for (int r = 1; r <= lastRow; ++r) {
     size_t k = 0;
     for (size_t i = 0; i < columns.size(); ++i) {
-      if (columns[i] == kColHoleSize) {
-        holeText = HoleSizeForSpreadsheet(grid.TextMatrix(r, kColHoleSize));
+      if (columns[i] == kResultsHoleSizeCol) {
+        holeText = HoleSizeForSpreadsheet(grid.TextMatrix(r, kResultsHoleSizeCol));
         fields[k++] = holeText;
         decimalText = decimals.Of(grid, r);
         fields[k++] = decimalText;

@@ -24,7 +24,7 @@ constexpr const char* kNothingToExport =
 // else "NoName", with the CSV extension in place of its own.
 std::string ProposedName(const frmMain& f) {
   std::string base = f.ds.SavePath;
-  if (base.empty()) base = f.txtInfo[0].Text();
+  if (base.empty()) base = f.txtInfo[kNameField].Text();
   if (base.empty()) base = kNoNameTitle;
   return std::filesystem::path(base).replace_extension(kCsvExtension).string();
 }

@@ -5,6 +5,7 @@
 #include "engine/HoleSizes.h"
 #include "engine/Hydraulics.h"
 #include "engine/Numbers.h"
+#include "form/ShownTable.h"
 #include "form/frmMain.h"
 #include "results/ResultCells.h"
 
@@ -21,10 +22,6 @@ constexpr int kHoleEquivLeft = 1680;
 constexpr int kHoleEquivTopBelowPointer = 1460;
 constexpr int kHoleEquivWidth = 3015;
 constexpr int kHoleEquivHeight = 1095;
-
-bool CompleteTableShown(const frmMain& f) {
-  return f.cmdDesignToggle.Caption.get() == kCompleteDesignCaption;
-}
 
 std::string TotalAcresText(const DesignState& ds) {
   return "Total Acres = " + FormatPattern(ds.TotalAcres, "###0.0");
@@ -55,7 +52,7 @@ void ShowHoleEquivalent(frmMain& f, int button) {
   const DesignState& ds = f.ds;
   if (button != kLeftButton || ds.PipeType != "R") return;
   int row = f.Grid2.RowSel();
-  const std::string& stationText = f.Grid2.TextMatrix(row, kColStation);
+  const std::string& stationText = f.Grid2.TextMatrix(row, kResultsStationCol);
   // A row below the table has no station and no gate: nothing to explain.
   if (stationText.empty()) return;
   double s = LeadingNumber(stationText);
@@ -70,8 +67,8 @@ void ShowHoleEquivalent(frmMain& f, int button) {
                            ? " Gate opening of a Circular hole is equal to "
                            : " Gate opening of a Rectangular hole is equal to ";
     f.frameHoleEquiv.Visible = true;
-    f.lblHoleEquiv.Caption = f.Grid2.TextMatrix(row, kColHoleSize) + gate + ds.HoleSizeLabel[*k] +
-                             " in. Diameter Layflat hole";
+    f.lblHoleEquiv.Caption = f.Grid2.TextMatrix(row, kResultsHoleSizeCol) + gate +
+                             ds.HoleSizeLabel[*k] + " in. Diameter Layflat hole";
     return;
   }
 }
@@ -85,7 +82,7 @@ void Grid2_MouseDown(frmMain& f, int button, int, int, int) {
 void Grid2_MouseMove(frmMain& f, int button, int, int, int y) {
   f.frameHoleEquiv.Placement =
       Place{kHoleEquivLeft, y + kHoleEquivTopBelowPointer, kHoleEquivWidth, kHoleEquivHeight};
-  if (CompleteTableShown(f)) {
+  if (ShownTable(f) == ResultsTable::Complete) {
     const DesignState& ds = f.ds;
     double acres = SelectedAcres(f);
     if (ds.TotalAcres > 0) f.lblAcresTotal.Caption = SelectionAcresText(ds, acres);
@@ -99,7 +96,7 @@ void Grid2_MouseUp(frmMain& f, int, int, int, int) {
 }
 
 void Grid2_SelChange(frmMain& f) {
-  if (CompleteTableShown(f)) f.lblAcresTotal.Caption = TotalAcresText(f.ds);
+  if (ShownTable(f) == ResultsTable::Complete) f.lblAcresTotal.Caption = TotalAcresText(f.ds);
 }
 
 }  // namespace rz

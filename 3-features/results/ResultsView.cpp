@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Numbers.h"
+#include "form/ShownTable.h"
 #include "form/frmMain.h"
 #include "results/CompleteTable.h"
 #include "results/ResultCells.h"
@@ -15,19 +16,6 @@ namespace {
 
 // Heads below half a foot are too low to push water out of the holes evenly.
 constexpr float kLowHeadWarning = 0.5f;
-
-// Indices of the summary panel's value labels.
-enum PanelValue {
-  kHighestHead = 1,
-  kMaxHeadStation = 3,
-  kLowestHead = 5,
-  kLowHeadStation = 7,
-  kMaxFurrowFlow = 9,
-  kMinFurrowFlow = 11,
-  kCalculatedGpm = 13,
-  kCrownDifferentialTitle = 14,
-  kCrownDifferential = 15,
-};
 
 // A dynamic value through a pattern: a number is formatted, nothing counts as 0,
 // and a text is formatted when it is a number and shown unchanged otherwise.
@@ -101,7 +89,7 @@ void DisplayDesign(frmMain& f) {
   }
 
   GridSet(f);
-  if (f.cmdDesignToggle.Caption.get() != kCompleteDesignCaption) {
+  if (ShownTable(f) == ResultsTable::Summary) {
     Display_Summary_Design(f);
   } else {
     Display_Complete_Design(f);
@@ -118,8 +106,8 @@ void DisplayDesign(frmMain& f) {
 }
 
 void cmdDesignToggle_Click(frmMain& f) {
-  f.cmdDesignToggle.Caption =
-      f.cmdDesignToggle.Caption.get() == kSummaryCaption ? kCompleteDesignCaption : kSummaryCaption;
+  SetShownTable(
+      f, ShownTable(f) == ResultsTable::Summary ? ResultsTable::Complete : ResultsTable::Summary);
   f.Grid2.Visible = true;
   DisplayDesign(f);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Numbers.h"
+#include "form/ShownTable.h"
 #include "form/frmMain.h"
 #include "results/ResultCells.h"
 
@@ -19,25 +20,27 @@ void WriteFirstRow(frmMain& f) {
   constexpr int kRow = 1, kPoint = 1;
   bool flows = ds.HoleFlow[kPoint] > 0;
   if (LeadingNumber(f.Grid1.TextMatrix(1, kHoleSizeCol)) > 0)
-    g.SetTextMatrix(kRow, kColHoleNumber, "1");
+    g.SetTextMatrix(kRow, kResultsHoleNumberCol, "1");
   double station = ds.HoleDia[kPoint] > 0 ? ds.PointStation[kPoint] : SurveyStation(f, 1);
-  g.SetTextMatrix(kRow, kColStation, FormatPattern(station, "####0"));
-  g.SetTextMatrix(kRow, kColElevation, FormatPattern(ShownElevation(ds, kPoint), "####.00"));
-  if (flows) g.SetTextMatrix(kRow, kColFurrowFlow, FormatPattern(ds.HoleFlow[kPoint], "####.00"));
+  g.SetTextMatrix(kRow, kResultsStationCol, FormatPattern(station, "####0"));
+  g.SetTextMatrix(kRow, kResultsElevationCol, FormatPattern(ShownElevation(ds, kPoint), "####.00"));
+  if (flows)
+    g.SetTextMatrix(kRow, kResultsFurrowFlowCol, FormatPattern(ds.HoleFlow[kPoint], "####.00"));
   ds.SummaryValues[kRow] = ds.HoleFlow[kPoint];
-  g.SetTextMatrix(kRow, kColHead, FormatPattern(ds.PointHead[kPoint], "####.00"));
+  g.SetTextMatrix(kRow, kResultsHeadCol, FormatPattern(ds.PointHead[kPoint], "####.00"));
   if (flows) {
-    g.SetTextMatrix(kRow, kColHoleSize, HoleSizeText(f, kPoint, kCircularOpeningShortPattern));
+    g.SetTextMatrix(kRow, kResultsHoleSizeCol,
+                    HoleSizeText(f, kPoint, kCircularOpeningShortPattern));
   }
   if (ds.FurrowLength[kPoint] > 0) {
-    g.SetTextMatrix(kRow, kColFurrowLength, FormatPattern(ds.FurrowLength[kPoint], "#####"));
+    g.SetTextMatrix(kRow, kResultsFurrowLengthCol, FormatPattern(ds.FurrowLength[kPoint], "#####"));
   }
-  if (flows) g.SetTextMatrix(kRow, kColFlowRatio, FlowRatioText(ds, kPoint));
+  if (flows) g.SetTextMatrix(kRow, kResultsFlowRatioCol, FlowRatioText(ds, kPoint));
   if (ds.HolesPerFurrow[kPoint] > 0) {
-    g.SetTextMatrix(kRow, kColHolesPerFurrow, PlainIntegerText(ds.HolesPerFurrow[kPoint]));
+    g.SetTextMatrix(kRow, kResultsHolesPerFurrowCol, PlainIntegerText(ds.HolesPerFurrow[kPoint]));
   }
-  g.SetTextMatrix(kRow, kColMil, ds.PointMil[kPoint]);
-  g.SetTextMatrix(kRow, kColPipeDia, ShortestText(ds.PipeDia[kPoint]));
+  g.SetTextMatrix(kRow, kResultsMilCol, ds.PointMil[kPoint]);
+  g.SetTextMatrix(kRow, kResultsPipeDiaCol, ShortestText(ds.PipeDia[kPoint]));
 }
 
 // Whether point i (not the first or last) opens a summary row: a change of hole
@@ -60,27 +63,27 @@ std::string WholeText(float value) {
 void WriteHoleRow(frmMain& f, int row, int point, float accumulated) {
   DesignState& ds = f.ds;
   Grid& g = f.Grid2;
-  g.SetTextMatrix(row, kColHoleNumber, WholeText(ds.HoleNumber[point]));
-  g.SetTextMatrix(row, kColFurrowFlow, FormatPattern(ds.HoleFlow[point], "###.00"));
+  g.SetTextMatrix(row, kResultsHoleNumberCol, WholeText(ds.HoleNumber[point]));
+  g.SetTextMatrix(row, kResultsFurrowFlowCol, FormatPattern(ds.HoleFlow[point], "###.00"));
   ds.SummaryValues[row] = accumulated;
   if (ds.HoleFlow[point] > 0) {
-    g.SetTextMatrix(row, kColHoleSize, HoleSizeText(f, point, kCircularOpeningPattern));
-    g.SetTextMatrix(row, kColFurrowLength, FormatPattern(ds.FurrowLength[point], "#####"));
-    g.SetTextMatrix(row, kColFlowRatio, FlowRatioText(ds, point));
-    g.SetTextMatrix(row, kColHolesPerFurrow, PlainIntegerText(ds.HolesPerFurrow[point]));
+    g.SetTextMatrix(row, kResultsHoleSizeCol, HoleSizeText(f, point, kCircularOpeningPattern));
+    g.SetTextMatrix(row, kResultsFurrowLengthCol, FormatPattern(ds.FurrowLength[point], "#####"));
+    g.SetTextMatrix(row, kResultsFlowRatioCol, FlowRatioText(ds, point));
+    g.SetTextMatrix(row, kResultsHolesPerFurrowCol, PlainIntegerText(ds.HolesPerFurrow[point]));
   }
 }
 
 void WriteDryRow(frmMain& f, int row, int point, float accumulated) {
   DesignState& ds = f.ds;
   Grid& g = f.Grid2;
-  g.SetTextMatrix(row, kColHoleSize, HoleLabelOfInches(ds, ds.HoleDiaInches[point]));
+  g.SetTextMatrix(row, kResultsHoleSizeCol, HoleLabelOfInches(ds, ds.HoleDiaInches[point]));
   if (ds.HoleFlow[point] > 0) {
-    g.SetTextMatrix(row, kColFurrowLength, FormatPattern(ds.FurrowLength[point], "#####"));
-    g.SetTextMatrix(row, kColFlowRatio, FlowRatioText(ds, point));
+    g.SetTextMatrix(row, kResultsFurrowLengthCol, FormatPattern(ds.FurrowLength[point], "#####"));
+    g.SetTextMatrix(row, kResultsFlowRatioCol, FlowRatioText(ds, point));
     ds.SummaryValues[row] = accumulated;
   }
-  if (ds.HoleFlow[point] == 0) g.SetTextMatrix(row, kColHoleSize, "");
+  if (ds.HoleFlow[point] == 0) g.SetTextMatrix(row, kResultsHoleSizeCol, "");
 }
 
 // The last row, from the last point n; K is the survey row the stations had
@@ -91,31 +94,31 @@ void WriteLastRow(frmMain& f, int row, int n, int K, float accumulated) {
   bool hasHole = ds.HoleDia[n] > 0;
   bool flows = ds.HoleFlow[n] > 0;
   if (f.Grid1.TextMatrix(K, kHoleSizeCol) > "0") {
-    g.SetTextMatrix(row, kColHoleNumber, PlainIntegerText(ds.FurrowCount));
+    g.SetTextMatrix(row, kResultsHoleNumberCol, PlainIntegerText(ds.FurrowCount));
   }
-  if (!hasHole) g.SetTextMatrix(row, kColHoleNumber, "");
+  if (!hasHole) g.SetTextMatrix(row, kResultsHoleNumberCol, "");
   ds.SummaryValues[row] = ToSingle(accumulated + ds.HoleFlow[n]);
   // A dry pipe end is labelled with the last survey station, the surveyed end
   // of the pipe: row K lags one station behind along a dry stretch.
   int endRow = ds.SurveyRows >= 1 ? ds.SurveyRows : K;
   double station = hasHole ? ds.PointStation[n] : SurveyStation(f, endRow);
-  g.SetTextMatrix(row, kColStation, FormatPattern(station, "####0"));
-  g.SetTextMatrix(row, kColElevation, FormatPattern(ShownElevation(ds, n), "####.00"));
-  if (flows) g.SetTextMatrix(row, kColFurrowFlow, FormatPattern(ds.HoleFlow[n], "###.00"));
-  g.SetTextMatrix(row, kColHead, FormatPattern(ds.PointHead[n], "####.00"));
-  g.SetTextMatrix(row, kColHoleSize, HoleSizeText(f, n, kCircularOpeningPattern));
+  g.SetTextMatrix(row, kResultsStationCol, FormatPattern(station, "####0"));
+  g.SetTextMatrix(row, kResultsElevationCol, FormatPattern(ShownElevation(ds, n), "####.00"));
+  if (flows) g.SetTextMatrix(row, kResultsFurrowFlowCol, FormatPattern(ds.HoleFlow[n], "###.00"));
+  g.SetTextMatrix(row, kResultsHeadCol, FormatPattern(ds.PointHead[n], "####.00"));
+  g.SetTextMatrix(row, kResultsHoleSizeCol, HoleSizeText(f, n, kCircularOpeningPattern));
   if (ds.FurrowLength[n] > 0) {
-    g.SetTextMatrix(row, kColFurrowLength, FormatPattern(ds.FurrowLength[n], "#####"));
+    g.SetTextMatrix(row, kResultsFurrowLengthCol, FormatPattern(ds.FurrowLength[n], "#####"));
   }
-  if (flows) g.SetTextMatrix(row, kColFlowRatio, FlowRatioText(ds, n));
+  if (flows) g.SetTextMatrix(row, kResultsFlowRatioCol, FlowRatioText(ds, n));
   // The current cell is still row 1, column 0.
   g.SetCellBackColor(kWhite);
   g.SetCellForeColor(kBlack);
   if (ds.HolesPerFurrow[n] > 0) {
-    g.SetTextMatrix(row, kColHolesPerFurrow, PlainIntegerText(ds.HolesPerFurrow[n]));
+    g.SetTextMatrix(row, kResultsHolesPerFurrowCol, PlainIntegerText(ds.HolesPerFurrow[n]));
   }
-  g.SetTextMatrix(row, kColMil, ds.PointMil[n]);
-  g.SetTextMatrix(row, kColPipeDia, ShortestText(ds.PipeDia[n]));
+  g.SetTextMatrix(row, kResultsMilCol, ds.PointMil[n]);
+  g.SetTextMatrix(row, kResultsPipeDiaCol, ShortestText(ds.PipeDia[n]));
 }
 
 void FillSummaryTable(frmMain& f) {
@@ -155,10 +158,10 @@ void Display_Summary_Design(frmMain& f) {
   f.ds.SummaryValues.fill(0.0f);
   Grid& g = f.Grid2;
   g.SetTopRow(1);
-  if (f.cmdDesignToggle.Caption.get() == kSummaryCaption) FillSummaryTable(f);
+  if (ShownTable(f) == ResultsTable::Summary) FillSummaryTable(f);
 
-  g.SetColAlignment(kColSpare, kAlignCenter);
-  g.MoveTo(2, kColSpare);
+  g.SetColAlignment(kResultsSpareCol, kAlignCenter);
+  g.MoveTo(2, kResultsSpareCol);
   g.Visible = false;
   g.Visible = true;
   f.Window.Pointer = MousePointer::Default;

@@ -1,3 +1,6 @@
+// The summary design table: the results grid filled with one row per run of
+// equal hole size, survey station or pipe change, and the flow accumulated
+// along the pipe for each row (SummaryValues).
 #pragma once
 
 namespace rz {

@@ -81,29 +81,30 @@ void GridSet(frmMain& f) {
       0, kElevationCol,
       SurveyColumnTitle(kElevationCol, f.txtInfo[kReadingModeField].Text() == "R"));
 
-  survey.MoveTo(1, 5);
+  survey.MoveTo(1, kHoleSizeCol);
   if (survey.Text().empty() && ds.DesignType == kNoDesign) {
     survey.SetTextMatrix(1, kHoleSizeCol, f.txtDefault[kHoleSizeBox].Text());
   }
-  survey.MoveTo(1, 0);
+  survey.MoveTo(1, kStationCol);
 
   Grid& results = f.Grid2;
   results.Visible = false;
   Shape(results, kResultsGridPlace, kResultsGridRows, kResultsGridCols);
-  for (int c = 0; c <= 10; ++c)
+  for (int c = kResultsStationCol; c <= kResultsPipeDiaCol; ++c)
     results.SetColAlignment(c, kAlignCenter);
   Titles(results, kResultsColumns, kResultsGridCols);
   const char* holeTitle = ds.PipeType == "L" ? "Hole Dia. (Inches)"
                           : f.txtDefault[kHoleTypeBox].Text() == "C"
                               ? "Circular Gate Opening (Inches)"
                               : "Rectangle Gate Opening (Inches)";
-  results.SetTextMatrix(0, 1, holeTitle);
-  results.SetTextMatrix(0, 7, ElevationMode(f) ? "Elevation (feet)" : "Rod Reading (feet)");
-  results.MoveTo(1, 0);
+  results.SetTextMatrix(0, kResultsHoleSizeCol, holeTitle);
+  results.SetTextMatrix(0, kResultsElevationCol,
+                        ElevationMode(f) ? "Elevation (feet)" : "Rod Reading (feet)");
+  results.MoveTo(1, kResultsStationCol);
 }
 
 const char* SurveyColumnTitle(int col, bool rodReadings) {
-  if (col == 1) return rodReadings ? kRodReadingTitle : kElevationsTitle;
+  if (col == kElevationCol) return rodReadings ? kRodReadingTitle : kElevationsTitle;
   if (col < 0 || col >= kSurveyGridCols) return "";
   return kSurveyColumns[col].title;
 }

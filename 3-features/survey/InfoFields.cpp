@@ -14,7 +14,9 @@ namespace rz {
 
 namespace {
 
-constexpr int kInfoMaxLengths[5] = {60, 12, 10, 10, 60};
+// The typing limits of the text fields, name to location; the reading-mode
+// field takes one character.
+constexpr int kInfoMaxLengths[kReadingModeField] = {60, 12, 10, 10, 60};
 constexpr int kLastTextField = kLocationField;
 constexpr int kLargestGpm = 32767, kSmallestGpm = -32768;
 
@@ -65,14 +67,14 @@ void txtInfo_Change(frmMain& f, int index) {
                                     : nullptr;
   if (title) {
     f.Grid1.SetTextMatrix(0, kElevationCol, title);
-    f.Grid2.SetTextMatrix(0, 7, title);
+    f.Grid2.SetTextMatrix(0, kResultsElevationCol, title);
   }
 
   if (index == kReadingModeField) {
     f.txtInfo[kReadingModeField].MaxLength = 1;
     return;
   }
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < kReadingModeField; ++i)
     f.txtInfo[i].MaxLength = kInfoMaxLengths[i];
 }
 
@@ -102,13 +104,13 @@ void txtInfo_KeyPress(frmMain& f, int index, int& keyAscii) {
   const char* title = mode == "R" ? "Rod Readings" : mode == "E" ? "Elevations" : nullptr;
   if (title) {
     f.Grid1.SetTextMatrix(0, kElevationCol, title);
-    f.Grid2.SetTextMatrix(0, 7, title);
+    f.Grid2.SetTextMatrix(0, kResultsElevationCol, title);
   }
 
   if (enterInMode) {
     // On into the survey, at its first station.
     keyAscii = 0;
-    f.Grid1.MoveTo(1, 0);
+    f.Grid1.MoveTo(1, kStationCol);
     f.Grid1.SetTopRow(1);
     f.Grid1.Visible = false;  // hidden and shown again, which repaints it
     f.Grid1.Visible = true;
@@ -119,10 +121,10 @@ void txtInfo_KeyPress(frmMain& f, int index, int& keyAscii) {
 void txtInfo_KeyDown(frmMain& f, int index, int& keyCode, int) {
   if (keyCode == kKeyDown && index <= kLastTextField) {
     SetFocus(f, FieldFocus(index + 1));
-  } else if (keyCode == kKeyUp && index >= 1) {
+  } else if (keyCode == kKeyUp && index > kNameField) {
     SetFocus(f, FieldFocus(index - 1));
   } else if (keyCode == kKeyDown && index == kReadingModeField) {
-    f.Grid1.MoveTo(1, 0);
+    f.Grid1.MoveTo(1, kStationCol);
   }
 }
 

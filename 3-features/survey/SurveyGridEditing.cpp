@@ -21,10 +21,11 @@ void Grid1_LeaveCell(frmMain& f) {
 }
 
 std::string LeftCellText(int col, const std::string& text) {
-  if (col == 5) return text;  // hole labels stay as typed
+  if (col == kHoleSizeCol) return text;  // hole labels stay as typed
   // Elevations, spacings and pipe diameters keep two decimals; stations, furrow
   // lengths, hole counts and mils are whole numbers.
-  const char* pattern = (col == 1 || col == 3 || col == 4) ? "###.00" : "#####0";
+  const char* pattern =
+      (col == kElevationCol || col == kHoleSpacingCol || col == kPipeDiaCol) ? "###.00" : "#####0";
   if (auto value = WholeNumber(text)) return FormatPattern(*value, pattern);
   return text;
 }

@@ -19,7 +19,7 @@ namespace rz {
 
 namespace {
 
-constexpr int kStationCol = 0, kHoleCol = 5, kLastCol = kSurveyGridCols - 1;
+constexpr int kLastCol = kSurveyGridCols - 1;
 // A survey is at most one mile long.
 constexpr double kLongestStation = 5280;
 constexpr std::string_view kLineEnd = "\r\n";
@@ -302,7 +302,7 @@ std::optional<SurveyTextProblem> PlanCells(const frmMain& f,
       if (Trimmed(field).empty()) {
         if (col == kStationCol && row == 1)
           return refuse(row, col, record.line, "the first station must be 0, not empty.");
-      } else if (col == kHoleCol) {
+      } else if (col == kHoleSizeCol) {
         if (auto why = CheckHoleSize(f.ds, field, cell)) return refuse(row, col, record.line, *why);
       } else {
         double value = 0;
@@ -347,9 +347,9 @@ std::string SurveyBlockText(const frmMain& f, int top, int bottom, int left, int
       if (c > left) text += kTab;
       // A title shows on one line in a spreadsheet's heading.
       // A hole size with its inch mark, so that a spreadsheet keeps it a text.
-      const std::string cell = row == 0        ? ColumnTitle(f, c)
-                               : c == kHoleCol ? HoleSizeForSpreadsheet(grid.TextMatrix(row, c))
-                                               : grid.TextMatrix(row, c);
+      const std::string cell = row == 0            ? ColumnTitle(f, c)
+                               : c == kHoleSizeCol ? HoleSizeForSpreadsheet(grid.TextMatrix(row, c))
+                                                   : grid.TextMatrix(row, c);
       AppendDelimitedField(text, cell, kQuoteWhenHolding);
     }
     text += kLineEnd;

@@ -7,13 +7,12 @@
 #include "app/Startup.h"
 #include "engine/Numbers.h"
 #include "files/FileCommands.h"
+#include "form/ShownTable.h"
 #include "form/frmMain.h"
 
 namespace rz {
 
 namespace {
-
-constexpr const char* kSummaryCaption = "Summary";
 
 bool IsKnownKind(int kind) {
   return kind >= kPlannedDesign && kind <= kExistingField;
@@ -335,7 +334,7 @@ bool OpenForCommand(frmMain& f, const std::string& in) {
 int RunDesignForCommand(frmMain& f, const DesignCommandLine& options) {
   StartUpForCommand(f);
   // As if the user had switched the results to the summary table earlier.
-  if (options.summaryView) f.cmdDesignToggle.Caption = kSummaryCaption;
+  if (options.summaryView) SetShownTable(f, ResultsTable::Summary);
   if (!OpenForCommand(f, options.in)) return kExitUsage;
   const int recordedKind = f.ds.DesignType;
   const int kind = options.kind != 0           ? options.kind

@@ -23,9 +23,6 @@ constexpr const char* kSelectedHolesFinal = "RERIVOZOV  Computer Selected Hole D
 constexpr const char* kExistingFirst = "RIDARAZ   RERIVOZOV  Existing Field Conditions Design";
 constexpr const char* kExistingFinal = "RERIVOZOV  Existing Field Design";
 
-// The crown differential value of the summary panel.
-constexpr int kCrownDifferentialLabel = 15;
-
 // Puts the check mark on one design item (none when chosen is null) and
 // takes it off the others.
 void CheckDesignItem(frmMain& f, const MenuItem* chosen) {
@@ -51,7 +48,7 @@ void RunLayoutAsGiven(frmMain& f, MenuItem& item, DesignKind kind, const char* f
   f.Window.Caption = firstCaption;
   f.lblCrownSlope.Visible = false;
   f.cmdInterpolate.Visible = false;
-  f.frmDisplayLbl[kCrownDifferentialLabel].Caption = "";
+  f.frmDisplayLbl[kCrownDifferential].Caption = "";
   CheckDesignItem(f, &item);
   f.ds.DesignType = kind;
   f.Window.Caption = finalCaption;
@@ -84,7 +81,7 @@ void mnuDesignConstSlope_Click(frmMain& f) {
   f.Window.Caption = kConstantSlopeFirst;
   // The crown slope label stays: the results show it for this kind.
   f.cmdInterpolate.Visible = false;
-  f.frmDisplayLbl[kCrownDifferentialLabel].Caption = "";
+  f.frmDisplayLbl[kCrownDifferential].Caption = "";
   CheckDesignItem(f, &f.mnuDesignConstSlope);
   cmdInterpolate_Click(f);
   f.Window.Pointer = MousePointer::Hourglass;
@@ -95,7 +92,7 @@ void mnuDesignConstSlope_Click(frmMain& f) {
 
 void mnuDesignDualSlope_Click(frmMain& f) {
   f.Window.Caption = kDualSlopeFirst;
-  f.frmDisplayLbl[kCrownDifferentialLabel].Caption = "";
+  f.frmDisplayLbl[kCrownDifferential].Caption = "";
   CheckDesignItem(f, &f.mnuDesignDualSlope);
   f.cmdInterpolate.Visible = false;
   f.lblCrownSlope.Visible = false;
@@ -111,7 +108,7 @@ void mnuMultipleHole_Click(frmMain& f) {
   f.Window.Caption = kSelectedHolesFirst;
   f.lblCrownSlope.Visible = false;
   f.cmdInterpolate.Visible = false;
-  f.frmDisplayLbl[kCrownDifferentialLabel].Caption = "";
+  f.frmDisplayLbl[kCrownDifferential].Caption = "";
   CheckDesignItem(f, &f.mnuMultipleHole);
   f.ds.DesignType = kComputerSelectedHoles;
   f.Window.Caption = kSelectedHolesFinal;

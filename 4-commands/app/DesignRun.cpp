@@ -87,7 +87,7 @@ void Cal_Dsign_Var(frmMain& f) {
     f.mnuWindowInfo.Enabled = true;
     f.cmdCancel.Visible = true;
     FormRunHooks hooks(f, input);
-    const RunOutcome outcome = Cal_Dsign_Var(input, f.ds, hooks);
+    const RunOutcome outcome = ComputeDesign(input, f.ds, hooks);
     CarryBackEmptiedCells(input, f);
     ShowOutcome(f, outcome);
   } catch (const std::exception& failure) {

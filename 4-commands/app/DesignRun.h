@@ -1,7 +1,8 @@
 // A design run in the window: builds the run's design input from the window,
-// runs the computation (engine/DesignRun) through the window's run hooks, and
-// makes the control changes that go with how it ended, in the order the
-// program has always made them. Only Cancel acts while it runs.
+// runs the computation (ComputeDesign, engine/DesignRun.h) through the
+// window's run hooks, and makes the control changes that go with how it ended,
+// in the order the program has always made them. Only Cancel acts while it
+// runs.
 #pragma once
 
 namespace rz {

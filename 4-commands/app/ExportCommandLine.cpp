@@ -4,6 +4,7 @@
 #include "app/Dispatcher.h"
 #include "app/Startup.h"
 #include "files/FileCommands.h"
+#include "form/ShownTable.h"
 #include "form/frmMain.h"
 #include "results/ResultCells.h"
 #include "results/ResultsExport.h"
@@ -24,7 +25,7 @@ int RunExportCommandLine(frmMain& f, const ExportCommandLine& options) {
     Form_Activate(f);
   });
   // As if the user had switched the results to the summary table earlier.
-  if (options.summaryView) f.cmdDesignToggle.Caption = kSummaryCaption;
+  if (options.summaryView) SetShownTable(f, ResultsTable::Summary);
 
   bool opened = false;
   Dispatch(f, [&] {

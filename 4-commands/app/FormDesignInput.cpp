@@ -1,7 +1,7 @@
 #include "app/FormDesignInput.h"
 
+#include "form/ShownTable.h"
 #include "form/frmMain.h"
-#include "results/ResultCells.h"
 
 namespace rz {
 
@@ -34,8 +34,7 @@ DesignInput ReadDesignInput(const frmMain& f) {
   input.kind = static_cast<DesignKind>(f.ds.DesignType);
   input.checkedDesign = CheckedDesign(f);
   input.pipeType = f.ds.PipeType;
-  input.view = f.cmdDesignToggle.Caption.get() != kCompleteDesignCaption ? ResultsTable::Summary
-                                                                         : ResultsTable::Complete;
+  input.view = ShownTable(f);
   return input;
 }
 

@@ -23,7 +23,6 @@
 #include <memory>
 
 #include "app/DesignCommands.h"
-#include "app/Focus.h"
 #include "app/ProfilePlotCommands.h"
 #include "app/Shell.h"
 #include "app/Startup.h"
@@ -40,6 +39,7 @@
 #include "desktop/plot/ProfilePlotDock.h"
 #include "files/FileCommands.h"
 #include "files/SurveyImport.h"
+#include "form/Focus.h"
 #include "reports/PrintCommands.h"
 #include "results/ResultsExport.h"
 #include "results/ResultsGridMouse.h"
@@ -357,11 +357,11 @@ void MainWindow::BuildControls() {
   frmMain& f = f_;
   QWidget* c = central_;
   // The information fields first: they are the first stops of the Tab key.
-  Label* infoLabels[6] = {&f.lblName, &f.lblGPM,  &f.lblLocation,
-                          &f.lblDate, &f.lblHead, &f.lblRodOrElev};
+  Label* infoLabels[kInfoFieldCount] = {&f.lblName, &f.lblGPM,  &f.lblLocation,
+                                        &f.lblDate, &f.lblHead, &f.lblRodOrElev};
   for (Label* label : infoLabels)
     AddLabel(*label, c);
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kInfoFieldCount; ++i) {
     AddTextBox(
         f.txtInfo[i], c, FocusTarget{Kind::TxtInfo, i},
         [this, i](int& code, int shift) { txtInfo_KeyDown(f_, i, code, shift); },
@@ -392,7 +392,7 @@ void MainWindow::BuildControls() {
 
   QWidget* panel = AddFrame(f.Frame1, c, true);
   defaultsPanel_ = panel;
-  for (int i = 0; i < 13; ++i) {
+  for (int i = 0; i < kDefaultBoxCount; ++i) {
     AddLabel(f.lblDefault[i], panel);
     AddTextBox(
         f.txtDefault[i], panel, FocusTarget{Kind::TxtDefault, i},

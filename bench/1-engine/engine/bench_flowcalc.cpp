@@ -37,7 +37,7 @@ void BuildLargestLayout(EngineDesign& w) {
   rz::CalStations(w.ds);
   rz::CalHoleStation(w.in, w.ds);
   rz::CalCrownElev(w.in, w.ds);
-  rz::FlowRatio(w.ds, w.hooks);
+  rz::FlowRatio(w.in, w.ds, w.hooks);
 }
 
 // Points marched by one solve: every pass yields at all points but those

@@ -17,7 +17,7 @@ void BM_CompleteTable(benchmark::State& state, const char* pipeType) {
   LargestDesign d(pipeType);
   for (auto _ : state) {
     Display_Complete_Design(d.f);
-    benchmark::DoNotOptimize(d.f.Grid2.TextMatrix(kLargestLayoutPoints, 0));
+    benchmark::DoNotOptimize(d.f.Grid2.TextMatrix(kLargestLayoutPoints, kResultsStationCol));
   }
 }
 BENCHMARK_CAPTURE(BM_CompleteTable, Layflat, "L")->Unit(benchmark::kMillisecond);

@@ -36,7 +36,7 @@ TEST(DesignFromInput, EveryKindComputesADesignThatObeysThePhysics) {
       EngineDesign w;
       FallingPipe(w, mode);
       w.in.kind = kind;  // the run takes the kind from its input
-      const RunOutcome outcome = Cal_Dsign_Var(w.in, w.ds, w.hooks);
+      const RunOutcome outcome = ComputeDesign(w.in, w.ds, w.hooks);
       const std::string context = std::string(mode) + " kind " + std::to_string(kind);
       ASSERT_EQ(outcome, RunOutcome::Completed)
           << context << ": " << (w.hooks.messages.empty() ? "" : w.hooks.messages[0].text);
@@ -60,8 +60,8 @@ TEST(DesignFromInput, EachKindDoesItsOwnWork) {
     FallingPipe(dual);
     constant.in.kind = kConstantSlope;
     dual.in.kind = kDualSlope;
-    ASSERT_EQ(Cal_Dsign_Var(constant.in, constant.ds, constant.hooks), RunOutcome::Completed);
-    ASSERT_EQ(Cal_Dsign_Var(dual.in, dual.ds, dual.hooks), RunOutcome::Completed);
+    ASSERT_EQ(ComputeDesign(constant.in, constant.ds, constant.hooks), RunOutcome::Completed);
+    ASSERT_EQ(ComputeDesign(dual.in, dual.ds, dual.hooks), RunOutcome::Completed);
     for (const EngineDesign* w : {&constant, &dual}) {
       EXPECT_GT(w->ds.CrownSlope, 0.0f);
       EXPECT_EQ(w->hooks.resultLines.back(), RunResultLine::AcresTotal);
@@ -78,7 +78,7 @@ TEST(DesignFromInput, EachKindDoesItsOwnWork) {
     EngineDesign w;
     FallingPipe(w);
     w.in.kind = kComputerSelectedHoles;
-    ASSERT_EQ(Cal_Dsign_Var(w.in, w.ds, w.hooks), RunOutcome::Completed);
+    ASSERT_EQ(ComputeDesign(w.in, w.ds, w.hooks), RunOutcome::Completed);
     for (int p = 2; p <= w.ds.PointCount; ++p) {
       ASSERT_TRUE(HoleIndexOfInches(w.ds, w.ds.SelectedHoleDia[p]).has_value()) << p;
       ASSERT_GT(w.ds.SelectedHoleDia[p], 0.0f) << p;
@@ -90,7 +90,7 @@ TEST(DesignFromInput, EachKindDoesItsOwnWork) {
     FallingPipe(w);
     w.in.kind = kConstantSlope;
     w.in.checkedDesign = kDualSlope;
-    ASSERT_EQ(Cal_Dsign_Var(w.in, w.ds, w.hooks), RunOutcome::Completed);
+    ASSERT_EQ(ComputeDesign(w.in, w.ds, w.hooks), RunOutcome::Completed);
     const int n = w.ds.PointCount;
     EXPECT_EQ(w.ds.CrownElev[n], w.ds.CrownElev[n - 1]);
   }
@@ -103,7 +103,7 @@ TEST(DesignFromInput, TheRunEndsAsItsHooksAndInputSay) {
     FallingPipe(w);
     w.in.kind = kPlannedDesign;
     w.hooks.onLetEventsRun = [&](int count) { w.hooks.cancel = count == 100; };
-    EXPECT_EQ(Cal_Dsign_Var(w.in, w.ds, w.hooks), RunOutcome::Cancelled);
+    EXPECT_EQ(ComputeDesign(w.in, w.ds, w.hooks), RunOutcome::Cancelled);
     EXPECT_TRUE(w.ds.CancelRequested);
     EXPECT_TRUE(w.ds.DesignOk);
   }
@@ -113,7 +113,7 @@ TEST(DesignFromInput, TheRunEndsAsItsHooksAndInputSay) {
     FallingPipe(w);
     w.in.SetCell(3, kHoleSpacingCol, "250");
     w.in.kind = kPlannedDesign;
-    EXPECT_EQ(Cal_Dsign_Var(w.in, w.ds, w.hooks), RunOutcome::StoppedAtInputChecks);
+    EXPECT_EQ(ComputeDesign(w.in, w.ds, w.hooks), RunOutcome::StoppedAtInputChecks);
     ASSERT_EQ(w.hooks.messages.size(), 1u);
     EXPECT_TRUE(w.hooks.messages[0].question);
     EXPECT_EQ(w.hooks.messages[0].id, RunMessageId::LongHoleSpacing);
@@ -126,7 +126,7 @@ TEST(DesignFromInput, TheRunEndsAsItsHooksAndInputSay) {
     FallingPipe(w);
     w.in.SetCell(3, kPipeDiaCol, "0");
     w.in.kind = kExistingField;
-    EXPECT_EQ(Cal_Dsign_Var(w.in, w.ds, w.hooks), RunOutcome::SolverFailed);
+    EXPECT_EQ(ComputeDesign(w.in, w.ds, w.hooks), RunOutcome::SolverFailed);
     ASSERT_EQ(w.hooks.messages.size(), 1u);
     EXPECT_EQ(w.hooks.messages[0].id, RunMessageId::SolverFailed);
     EXPECT_FALSE(w.ds.DesignOk);
@@ -135,7 +135,7 @@ TEST(DesignFromInput, TheRunEndsAsItsHooksAndInputSay) {
     // No design kind.
     EngineDesign w;
     FallingPipe(w);
-    EXPECT_EQ(Cal_Dsign_Var(w.in, w.ds, w.hooks), RunOutcome::StoppedAtInputChecks);
+    EXPECT_EQ(ComputeDesign(w.in, w.ds, w.hooks), RunOutcome::StoppedAtInputChecks);
     ASSERT_EQ(w.hooks.messages.size(), 1u);
     EXPECT_EQ(w.hooks.messages[0].id, RunMessageId::NoDesignKind);
   }

@@ -130,8 +130,8 @@ Ending Classify(const EngineDesign& w, SolveResult k, bool cancelPressed,
 
 // A converged solve delivers the target: CalcGpm within 0.05 %, the sum of
 // the hole flows, every head non-negative, one furrow per flowing hole.
-void ExpectPhysics(const DesignState& ds, const std::string& context) {
-  EXPECT_LT(std::fabs(ds.CalcGpm - ds.TargetGpm), ToSingle(ds.TargetGpm * 0.0005)) << context;
+void ExpectPhysics(const DesignState& ds, int16_t targetGpm, const std::string& context) {
+  EXPECT_LT(std::fabs(ds.CalcGpm - targetGpm), ToSingle(targetGpm * 0.0005)) << context;
   double sum = 0;
   int flowing = 0;
   for (int p = 1; p <= ds.PointCount; ++p) {
@@ -181,7 +181,7 @@ TEST(FlowSolverRandom, EveryLayoutEndsInOneOfTheFourWays) {
 
     ds.DesignOk = true;
     try {
-      FlowRatio(w.ds, w.hooks);
+      FlowRatio(w.in, w.ds, w.hooks);
     } catch (const ArithmeticFailure&) {
       ASSERT_TRUE(wild) << context;  // only furrow lengths summing to 0 fail here
       continue;
@@ -201,7 +201,7 @@ TEST(FlowSolverRandom, EveryLayoutEndsInOneOfTheFourWays) {
     }
     const SolveResult k = FlowCalc(w.in, w.ds, w.hooks);
     const Ending ending = Classify(w, k, cancelPressed, context);
-    if (ending == Ending::Converged) ExpectPhysics(ds, context);
+    if (ending == Ending::Converged) ExpectPhysics(ds, w.in.TargetGpm(), context);
     ++endings[static_cast<int>(ending)];
   }
   // The generated layouts reach every ending.

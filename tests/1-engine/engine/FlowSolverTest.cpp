@@ -49,7 +49,8 @@ void ExpectConverged(const EngineDesign& w, SolveResult k, const std::string& co
   EXPECT_TRUE(ds.FlowStatus) << context;
   EXPECT_FALSE(ds.CancelRequested) << context;
   EXPECT_TRUE(w.hooks.messages.empty()) << context;
-  EXPECT_LT(std::fabs(ds.CalcGpm - ds.TargetGpm), ds.TargetGpm * 0.0005) << context;
+  const double targetGpm = w.in.TargetGpm();
+  EXPECT_LT(std::fabs(ds.CalcGpm - targetGpm), targetGpm * 0.0005) << context;
   double sum = 0;
   for (int p = 1; p <= ds.PointCount; ++p)
     sum += ds.HoleFlow[p];
@@ -159,7 +160,7 @@ TEST(FlowSolver, HeadsFollowTheReadingModeAndTheDesignedCrown) {
     BuildPoints(w);
     for (int p = 0; p <= w.ds.PointCount; ++p)
       w.ds.CrownElev[p] = w.ds.PointElev[p] / 2;
-    FlowRatio(w.ds, w.hooks);
+    FlowRatio(w.in, w.ds, w.hooks);
     const SolveResult k = FlowCalc(w.in, w.ds, w.hooks);
     const std::string context = std::string(c.mode) + " kind " + std::to_string(c.kind);
     ExpectConverged(w, k, context);
@@ -181,7 +182,7 @@ TEST(FlowSolver, SelectedHolesTakeTheirDiameterInInches) {
   w.ds.CshHead = 4;
   BuildPoints(w);
   w.ds.SelectedHoleDia[2] = 0.5f;  // half the surveyed hole
-  FlowRatio(w.ds, w.hooks);
+  FlowRatio(w.in, w.ds, w.hooks);
   const SolveResult k = FlowCalc(w.in, w.ds, w.hooks);
   ExpectConverged(w, k, "selected holes");
   EXPECT_EQ(w.ds.HoleArea[2], ToSingle(0.5 * 0.5 * 0.785 / 144 * 1));
@@ -219,7 +220,7 @@ TEST(FlowSolver, NoWateredFurrowEndsTheRunWithAMessage) {
   w.ds.DesignOk = true;
   w.ds.FurrowShare[2] = 7;  // left over from an earlier layout
   BuildPoints(w);
-  FlowRatio(w.ds, w.hooks);
+  FlowRatio(w.in, w.ds, w.hooks);
   ASSERT_EQ(w.hooks.messages.size(), 1u);
   EXPECT_EQ(w.hooks.messages[0].title, "RIDARAZ");
   EXPECT_EQ(w.hooks.messages[0].text,
@@ -286,7 +287,7 @@ TEST(FlowSolver, ZeroTargetNeverConvergesAndGivesUp) {
     w.ds.CshHead = 2;
     BuildPoints(w);
     w.ds.SelectedHoleDia[2] = 1;
-    FlowRatio(w.ds, w.hooks);
+    FlowRatio(w.in, w.ds, w.hooks);
     const SolveResult k = FlowCalc(w.in, w.ds, w.hooks);
     EXPECT_EQ(k.outcome, SolveOutcome::GaveUp) << c.title;
     ASSERT_EQ(w.hooks.messages.size(), 1u) << c.title;
@@ -309,7 +310,7 @@ TEST(FlowSolver, ArithmeticFailureShowsItsMessageAndReturns100) {
   for (const auto& c : cases) {
     EngineDesign w;
     SingleFurrowAtEnd(w, c.furrowLength);
-    w.in.SetCell(2, 4, c.pipeDia);
+    w.in.SetCell(2, kPipeDiaCol, c.pipeDia);
     w.Info("30", "2");
     w.ds.HazenC = c.hazenC;
     w.ds.DesignOk = true;
@@ -365,7 +366,7 @@ TEST(FlowSolver, CancelAtAMultipleOfTenIsNoticedAtTheNextPoint) {
   EngineDesign w;
   HoleAtEveryPoint(w, 10);
   BuildPoints(w);
-  FlowRatio(w.ds, w.hooks);
+  FlowRatio(w.in, w.ds, w.hooks);
   w.ds.CancelRequested = true;  // pressed while point 10 is worked on
   const SolveResult k = FlowCalc(w.in, w.ds, w.hooks);
   EXPECT_EQ(k.outcome, SolveOutcome::Cancelled);

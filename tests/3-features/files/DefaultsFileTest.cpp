@@ -28,8 +28,8 @@ TEST(DefaultsFile, AMissingFileLeavesTheStartUpValues) {
   LoadedWindow w;
   EXPECT_EQ(BoxTexts(w.f()), (std::vector<std::string>{"", "", "0.65", "140", "", "", "", "", "",
                                                        "E", "2", "R", "1.2"}));
-  EXPECT_EQ(w.f().txtInfo[3].Text(), "2");
-  EXPECT_EQ(w.f().txtInfo[5].Text(), "E");
+  EXPECT_EQ(w.f().txtInfo[kTargetHeadField].Text(), "2");
+  EXPECT_EQ(w.f().txtInfo[kReadingModeField].Text(), "E");
   EXPECT_EQ(w.ds().OrificeCoef, 0.65f);
   EXPECT_EQ(w.ds().HazenC, 140.0f);
   EXPECT_TRUE(IsEmpty(w.ds().DefaultHoleIndex));
@@ -41,8 +41,8 @@ TEST(DefaultsFile, ReadsThirteenBoxesAndTheHoleIndex) {
             (std::vector<std::string>{"100", "3/16", "0.60", "140.00", "1.00", "18.00", "5.00", "2",
                                       "13", "R", "2.05", "C", "1.5"}));
   EXPECT_EQ(w.ds().DefaultHoleIndex, DynamicValue(5.0));
-  EXPECT_EQ(w.f().txtInfo[3].Text(), "2.05");
-  EXPECT_EQ(w.f().txtInfo[5].Text(), "R");
+  EXPECT_EQ(w.f().txtInfo[kTargetHeadField].Text(), "2.05");
+  EXPECT_EQ(w.f().txtInfo[kReadingModeField].Text(), "R");
   EXPECT_EQ(w.ds().OrificeCoef, 0.6f);
   EXPECT_EQ(w.ds().HazenC, 140.0f);
 }
@@ -62,15 +62,15 @@ TEST(DefaultsFile, ItemsNotReadOrNotUsableKeepTheBoxesValues) {
   std::string huge = kFullFile;
   huge.replace(huge.find("140"), 3, "1e39");
   LoadedWindow h(huge);
-  EXPECT_EQ(h.f().txtDefault[3].Text(), FormatPattern(1e39, "0.00"));
+  EXPECT_EQ(h.f().txtDefault[kHazenBox].Text(), FormatPattern(1e39, "0.00"));
   EXPECT_EQ(h.ds().HazenC, 140.0f);
 }
 
 TEST(DefaultsFile, ExitWritesFourteenLinesThatReadBack) {
   LoadedWindow w(kFullFile);
   frmMain& f = w.f();
-  f.txtDefault[4].SetText("1,5");  // a comma would split the box when read back
-  f.txtDefault[8].SetText(" 10");
+  f.txtDefault[kCrownDifferenceBox].SetText("1,5");  // a comma would split the box when read back
+  f.txtDefault[kMilBox].SetText(" 10");
   f.ds.DefaultHoleIndex = 12.0;
   mnuDefaults_Click(f);
   EXPECT_TRUE(f.Frame1.Visible.get());
@@ -95,8 +95,8 @@ TEST(DefaultsFile, ExitRestoresTheViewAndTakesTheConstants) {
   LoadedWindow w;
   frmMain& f = w.f();
   mnuDefaults_Click(f);
-  f.txtDefault[0].SetText("50.5");
-  f.txtDefault[2].SetText("0.7");
+  f.txtDefault[kStationIntervalBox].SetText("50.5");
+  f.txtDefault[kOrificeBox].SetText("0.7");
   farmeExit_Click(f);
   EXPECT_EQ(f.Window.Focus.get(), (FocusTarget{FocusTarget::Kind::TxtInfo, 0}));
   EXPECT_FALSE(f.Grid2.Visible.get());
@@ -123,7 +123,7 @@ TEST(DefaultsFile, AnInstalledProgramKeepsTheUsersDefaultsInTheUsersFolder) {
   std::filesystem::path program = w.folder.path() / "program";
   std::filesystem::rename(program, w.folder.path() / "installed");
   std::filesystem::create_symlink(w.folder.path() / "nowhere", program);
-  w.f().txtDefault[5].SetText("16");
+  w.f().txtDefault[kPipeDiaBox].SetText("16");
   farmeExit_Click(w.f());
   std::string users = w.folder / "user/Default.VEL";
   ASSERT_TRUE(std::filesystem::exists(users));
@@ -134,8 +134,8 @@ TEST(DefaultsFile, AnInstalledProgramKeepsTheUsersDefaultsInTheUsersFolder) {
   std::filesystem::remove(program);
   std::filesystem::rename(w.folder.path() / "installed", program);
   mnuFileNew_Click(w.f());
-  EXPECT_EQ(w.f().txtDefault[5].Text(), "16.00");
-  w.f().txtDefault[5].SetText("12");
+  EXPECT_EQ(w.f().txtDefault[kPipeDiaBox].Text(), "16.00");
+  w.f().txtDefault[kPipeDiaBox].SetText("12");
   farmeExit_Click(w.f());
   EXPECT_EQ(LoadedWindow::Lines(ReadBytes(users))[5], "12");
   EXPECT_EQ(ReadBytes(w.folder / "program/Default.VEL"), kFullFile);
@@ -146,7 +146,7 @@ TEST(DefaultsFile, AnInstalledProgramNeverWritesItsOwnFolderEvenWhenItCould) {
   // root may: the system's folder keeps no user's defaults.
   LoadedWindow w(kFullFile);
   std::filesystem::create_directories(w.folder.path() / "share" / "ridaraz");
-  w.f().txtDefault[5].SetText("16");
+  w.f().txtDefault[kPipeDiaBox].SetText("16");
   farmeExit_Click(w.f());
   EXPECT_EQ(ReadBytes(w.folder / "program/Default.VEL"), kFullFile);
   std::string users = w.folder / "user/Default.VEL";
@@ -160,8 +160,8 @@ TEST(DefaultsFile, ADefaultsFileNamedForTheSessionIsTheOnlyOneUsed) {
   w.platform.defaultsFile = w.folder / "named.VEL";
   WriteBytes(w.platform.defaultsFile, "25\r\n");
   mnuFileNew_Click(w.f());
-  EXPECT_EQ(w.f().txtDefault[0].Text(), "25");
-  EXPECT_EQ(w.f().txtDefault[1].Text(), "3/16");  // not read: as it was
+  EXPECT_EQ(w.f().txtDefault[kStationIntervalBox].Text(), "25");
+  EXPECT_EQ(w.f().txtDefault[kHoleSizeBox].Text(), "3/16");  // not read: as it was
   farmeExit_Click(w.f());
   EXPECT_EQ(LoadedWindow::Lines(ReadBytes(w.platform.defaultsFile)).size(), 14u);
   EXPECT_EQ(ReadBytes(w.folder / "program/Default.VEL"), kFullFile);

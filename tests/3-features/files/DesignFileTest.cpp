@@ -27,7 +27,7 @@ void FillSmallDesign(frmMain& f) {
   const char* survey[] = {"0", "104.03", "300", "30.00", "14", "7/16", "1", "10"};
   for (int c = 0; c < 8; ++c)
     f.Grid1.SetTextMatrix(1, c, survey[c]);
-  f.Grid1.SetTextMatrix(2, 0, "not written: beyond SurveyRows");
+  f.Grid1.SetTextMatrix(2, kStationCol, "not written: beyond SurveyRows");
   ds.DesignType = kPlannedDesign;
   const char* defaults[] = {"100", "7/16", "0.65", "140.00", "1.00"};
   for (int i = 0; i < 5; ++i)
@@ -113,8 +113,8 @@ TEST(DesignFile, ALargeDesignGoesOutInPiecesThatMakeTheWholeFile) {
     ds.PointStation[i] = static_cast<float>(i) * 1.5f;
     ds.PointHead[i] = 2.0f + 0.001f * static_cast<float>(i);
     ds.PointMil[i] = i % 3 == 0 ? "10\u201D" : "7";
-    w.f().Grid2.SetTextMatrix(i, 0, std::to_string(i));
-    w.f().Grid2.SetTextMatrix(i, 9, "caf\u00E9");
+    w.f().Grid2.SetTextMatrix(i, kResultsStationCol, std::to_string(i));
+    w.f().Grid2.SetTextMatrix(i, kResultsMilCol, "caf\u00E9");
   }
   std::vector<std::string> pieces;
   WriteDesignFileBytes(w.f(), [&](std::string_view piece) { pieces.emplace_back(piece); });
@@ -135,10 +135,10 @@ TEST(DesignFile, ReadingGivesBackEveryField) {
   EXPECT_TRUE(in.AtEnd());
   DesignState& ds = w.ds();
   EXPECT_EQ(ds.SurveyRows, 1);
-  EXPECT_EQ(w.f().txtInfo[4].Text(), "SE 1/4");
-  EXPECT_EQ(w.f().Grid1.TextMatrix(1, 5), "7/16");
+  EXPECT_EQ(w.f().txtInfo[kLocationField].Text(), "SE 1/4");
+  EXPECT_EQ(w.f().Grid1.TextMatrix(1, kHoleSizeCol), "7/16");
   EXPECT_EQ(ds.DesignType, kPlannedDesign);
-  EXPECT_EQ(w.f().txtDefault[3].Text(), "140.00");
+  EXPECT_EQ(w.f().txtDefault[kHazenBox].Text(), "140.00");
   EXPECT_EQ(ds.HazenC, 140.0f);  // the file's HazenC stands over the box's change handler
   EXPECT_EQ(ds.OrificeCoef, 0.625f);
   EXPECT_EQ(ds.DefaultHoleIndex, DynamicValue(14.0));
@@ -146,8 +146,8 @@ TEST(DesignFile, ReadingGivesBackEveryField) {
   EXPECT_TRUE(IsEmpty(ds.BreakStation));
   EXPECT_EQ(ds.FilePath, "C:\\FIELDS\\x.PFD");
   EXPECT_EQ(ds.PipeType, "R");
-  EXPECT_EQ(w.f().Grid2.TextMatrix(1, 10), "14");
-  EXPECT_EQ(w.f().Grid2.TextMatrix(1, 11), "");
+  EXPECT_EQ(w.f().Grid2.TextMatrix(1, kResultsPipeDiaCol), "14");
+  EXPECT_EQ(w.f().Grid2.TextMatrix(1, kResultsSpareCol), "");
   EXPECT_EQ(ds.HoleDia[1], 0.0625f);
   EXPECT_EQ(ds.FurrowLengthShare[1], 2400);
   EXPECT_EQ(ds.PointMil[1], "10");

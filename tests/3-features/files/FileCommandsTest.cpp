@@ -34,7 +34,7 @@ void Open(LoadedWindow& w, const std::string& path) {
 void WriteDesign(const std::string& path, int kind, const std::string& name = "Field",
                  const std::string& pipe = "L", float acres = 0) {
   LoadedWindow other;
-  other.f().txtInfo[0].SetText(name);
+  other.f().txtInfo[kNameField].SetText(name);
   other.ds().DesignType = static_cast<int16_t>(kind);
   other.ds().PipeType = pipe;
   other.ds().TotalAcres = acres;
@@ -57,28 +57,28 @@ TEST(FileNew, ResetsTheWindowToAnEmptyDesign) {
   ds.TotalAcres = 9;
   f.Window.Caption = "RERIVOZOV  Constant Slope Design";
   f.mnuDesignField.Checked = true;
-  f.Grid1.SetTextMatrix(2, 0, "100");
-  f.Grid2.SetTextMatrix(1, 0, "380");
-  f.txtInfo[0].SetText("Old name");
-  f.txtDefault[5].SetText("99");  // New reloads the panel from the file
+  f.Grid1.SetTextMatrix(2, kStationCol, "100");
+  f.Grid2.SetTextMatrix(1, kResultsStationCol, "380");
+  f.txtInfo[kNameField].SetText("Old name");
+  f.txtDefault[kPipeDiaBox].SetText("99");  // New reloads the panel from the file
   f.frmDisplay.Visible = true;
   f.Grid1.Visible = false;
 
   mnuFileNew_Click(f);
 
-  EXPECT_EQ(f.Grid1.TextMatrix(2, 0), "");
-  EXPECT_EQ(f.Grid2.TextMatrix(1, 0), "");
-  EXPECT_EQ(f.Grid1.TextMatrix(0, 0), "Station (feet)");
+  EXPECT_EQ(f.Grid1.TextMatrix(2, kStationCol), "");
+  EXPECT_EQ(f.Grid2.TextMatrix(1, kResultsStationCol), "");
+  EXPECT_EQ(f.Grid1.TextMatrix(0, kStationCol), "Station (feet)");
   const char* row1[] = {"0", "10.00", "", "5.00", "18.00", "3/16", "2", "13"};
   for (int c = 0; c < 8; ++c)
     EXPECT_EQ(f.Grid1.TextMatrix(1, c), row1[c]) << c;
   EXPECT_TRUE(f.Grid1.Visible.get());
   EXPECT_FALSE(f.frmDisplay.Visible.get());
   EXPECT_FALSE(f.mnuDesignField.Checked.get());
-  EXPECT_EQ(f.txtInfo[0].Text(), "");
-  EXPECT_EQ(f.txtInfo[1].Text(), w.platform.today);
-  EXPECT_EQ(f.txtInfo[3].Text(), "2.05");
-  EXPECT_EQ(f.txtInfo[5].Text(), "R");
+  EXPECT_EQ(f.txtInfo[kNameField].Text(), "");
+  EXPECT_EQ(f.txtInfo[kDateField].Text(), w.platform.today);
+  EXPECT_EQ(f.txtInfo[kTargetHeadField].Text(), "2.05");
+  EXPECT_EQ(f.txtInfo[kReadingModeField].Text(), "R");
   EXPECT_EQ(ds.PointHead[3], 0.0f);
   EXPECT_EQ(ds.PointMil[3], "");
   EXPECT_EQ(ds.TotalAcres, 0.0f);
@@ -107,7 +107,7 @@ TEST(FileOpen, ShowsTheDialogAndLoadsTheChosenFile) {
   EXPECT_TRUE(w.platform.messages.empty());
   EXPECT_EQ(w.ds().DesignType, kDualSlope);
   EXPECT_EQ(w.ds().FileTitle, path);
-  EXPECT_EQ(f.txtInfo[0].Text(), "Smith");
+  EXPECT_EQ(f.txtInfo[kNameField].Text(), "Smith");
   int checked = 0;
   for (const MenuItem* item : {&f.mnuDesignField, &f.mnuDesignConstSlope, &f.mnuDesignDualSlope,
                                &f.mnuMultipleHole, &f.mnuExistingDesign})
@@ -157,19 +157,19 @@ TEST(FileOpen, CaptionsPipeTypeAndAcresFollowTheFile) {
 
 TEST(FileOpen, CancellingChangesNothing) {
   LoadedWindow w;
-  w.f().txtInfo[0].SetText("typed");
+  w.f().txtInfo[kNameField].SetText("typed");
   w.platform.openDialogAnswers.push_back(std::nullopt);
   mnuFileOpen_Click(w.f());
   w.platform.openDialogAnswers.push_back(std::string());
   mnuFileOpen_Click(w.f());
-  EXPECT_EQ(w.f().txtInfo[0].Text(), "typed");
+  EXPECT_EQ(w.f().txtInfo[kNameField].Text(), "typed");
   EXPECT_EQ(w.ds().FileTitle, "");
   EXPECT_TRUE(w.platform.messages.empty());
 }
 
 TEST(FileOpen, ReadErrorsShowTheirNumberAndKeepWhatWasRead) {
   LoadedWindow source;
-  source.f().txtInfo[0].SetText("Read before the error");
+  source.f().txtInfo[kNameField].SetText("Read before the error");
   source.ds().DesignType = kPlannedDesign;
   source.ds().SurveyRows = 2;
   source.ds().PointCount = 1;
@@ -208,7 +208,7 @@ TEST(FileOpen, ReadErrorsShowTheirNumberAndKeepWhatWasRead) {
     EXPECT_EQ(w.platform.messages[0].title, "RIDARAZ");
     EXPECT_EQ(w.ds().DesignType, c.kindRead ? kPlannedDesign : kNoDesign);
     if (c.number != 62 || c.kindRead) {
-      EXPECT_EQ(w.f().txtInfo[0].Text(), c.kindRead ? "Read before the error" : "");
+      EXPECT_EQ(w.f().txtInfo[kNameField].Text(), c.kindRead ? "Read before the error" : "");
     }
     EXPECT_FALSE(w.f().Grid2.Visible.get());
     EXPECT_TRUE(w.f().Grid1.Visible.get());
@@ -227,7 +227,7 @@ TEST(FileSave, ANewDesignAsksForItsNameOnceAndThenSavesWithoutAsking) {
   } cases[] = {{"", "NoName.PFD"}, {"Smith", "Smith.PFD"}};
   for (const Case& c : cases) {
     LoadedWindow w;
-    w.f().txtInfo[0].SetText(c.name);
+    w.f().txtInfo[kNameField].SetText(c.name);
     w.ds().DesignType = kPlannedDesign;
     std::string chosen = w.folder / c.proposal;
     w.platform.saveDialogAnswers.push_back(chosen);
@@ -241,7 +241,7 @@ TEST(FileSave, ANewDesignAsksForItsNameOnceAndThenSavesWithoutAsking) {
     EXPECT_EQ(ReadBytes(chosen), DesignFileText(w.f()));
     EXPECT_EQ(w.ds().FilePath, chosen);
 
-    w.f().txtInfo[4].SetText("changed");
+    w.f().txtInfo[kLocationField].SetText("changed");
     mnuFileSave_Click(w.f());
     EXPECT_EQ(w.platform.saveDialogRequests.size(), 1u);
     EXPECT_EQ(ReadBytes(chosen), DesignFileText(w.f()));
@@ -272,7 +272,7 @@ TEST(FileSave, FromTheInputScreenTheFileHasNoExtension) {
 
   // A name that is nothing but an extension leaves the Name field in the
   // program's folder.
-  w.f().txtInfo[0].SetText("Smith");
+  w.f().txtInfo[kNameField].SetText("Smith");
   SaveAs(w, ".PFD");
   EXPECT_EQ(ReadBytes(w.folder / "program/Smith"), DesignFileText(w.f()));
 }
@@ -286,7 +286,7 @@ TEST(FileSave, NeverReplacesTheFileOfAnEarlierDesign) {
 
   // After New, Save asks (and a cancelled dialog writes nothing).
   mnuFileNew_Click(w.f());
-  w.f().txtInfo[0].SetText("Second");
+  w.f().txtInfo[kNameField].SetText("Second");
   mnuFileSave_Click(w.f());
   ASSERT_EQ(w.platform.saveDialogRequests.size(), 2u);
   EXPECT_EQ(w.platform.saveDialogRequests[1].proposedName, "Second.PFD");
@@ -296,7 +296,7 @@ TEST(FileSave, NeverReplacesTheFileOfAnEarlierDesign) {
   std::string other = w.folder / "other.PFD";
   WriteDesign(other, kPlannedDesign);
   Open(w, other);
-  w.f().txtInfo[4].SetText("edited");
+  w.f().txtInfo[kLocationField].SetText("edited");
   mnuFileSave_Click(w.f());
   EXPECT_EQ(ReadBytes(first), saved);
   EXPECT_EQ(ReadBytes(other), DesignFileText(w.f()));
@@ -305,7 +305,7 @@ TEST(FileSave, NeverReplacesTheFileOfAnEarlierDesign) {
   w.platform.saveDialogAnswers.push_back(std::nullopt);
   mnuFileSaveAs_Click(w.f());
   EXPECT_EQ(w.platform.saveDialogRequests.back().proposedName, w.folder / "other.PFD");
-  w.f().txtInfo[4].SetText("edited again");
+  w.f().txtInfo[kLocationField].SetText("edited again");
   mnuFileSave_Click(w.f());
   EXPECT_EQ(ReadBytes(first), saved);
   EXPECT_EQ(ReadBytes(other), DesignFileText(w.f()));
@@ -351,7 +351,7 @@ TEST(FileSave, AFailedSaveKeepsThePreviousFileAndSaysSo) {
   // A read-only file is not replaced.
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   if (access(path.c_str(), W_OK) != 0) {  // not when the tests run as root
-    w.f().txtInfo[0].SetText("changed");
+    w.f().txtInfo[kNameField].SetText("changed");
     SaveAs(w, path);
     EXPECT_EQ(w.platform.MessageTexts().back(), std::string(kSaveError) + "53");
   }
@@ -369,8 +369,8 @@ TEST(FileSave, TextsGoToDiskInWindows1252AndQuotesCannotBreakTheFile) {
   LoadedWindow w;
   w.ds().DesignType = kPlannedDesign;
   w.ds().SurveyRows = 1;
-  w.f().txtInfo[0].SetText("Caf\u00E9 \"North\"");
-  w.f().Grid1.SetTextMatrix(1, 4, "12\"");
+  w.f().txtInfo[kNameField].SetText("Caf\u00E9 \"North\"");
+  w.f().Grid1.SetTextMatrix(1, kPipeDiaCol, "12\"");
   std::string path = w.folder / "q.PFD";
   SaveAs(w, path);
   std::string bytes = ReadBytes(path);
@@ -380,9 +380,9 @@ TEST(FileSave, TextsGoToDiskInWindows1252AndQuotesCannotBreakTheFile) {
   LoadedWindow reader;
   Open(reader, path);
   EXPECT_TRUE(reader.platform.messages.empty());
-  EXPECT_EQ(reader.f().txtInfo[0].Text(), "Caf\u00E9 \u201DNorth\u201D");
-  EXPECT_EQ(reader.f().Grid1.TextMatrix(1, 4), "12\u201D");
-  EXPECT_EQ(reader.f().Grid1.TextMatrix(1, 5), w.f().Grid1.TextMatrix(1, 5));
+  EXPECT_EQ(reader.f().txtInfo[kNameField].Text(), "Caf\u00E9 \u201DNorth\u201D");
+  EXPECT_EQ(reader.f().Grid1.TextMatrix(1, kPipeDiaCol), "12\u201D");
+  EXPECT_EQ(reader.f().Grid1.TextMatrix(1, kHoleSizeCol), w.f().Grid1.TextMatrix(1, kHoleSizeCol));
 }
 
 }  // namespace

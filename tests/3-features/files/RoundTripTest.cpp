@@ -35,7 +35,7 @@ std::vector<std::string> Shown(const frmMain& f) {
   shown.push_back(f.lblEffic.Caption.get());
   shown.push_back(f.lblCrownSlope.Caption.get() + (f.lblCrownSlope.Visible ? "|shown" : "|hidden"));
   shown.push_back(f.Grid2.Visible ? "results" : "survey");
-  for (int r = 0; r == 0 || !f.Grid2.TextMatrix(r - 1, 0).empty(); ++r) {
+  for (int r = 0; r == 0 || !f.Grid2.TextMatrix(r - 1, kResultsStationCol).empty(); ++r) {
     for (int c = 0; c < kResultsGridCols; ++c) {
       shown.push_back(f.Grid2.TextMatrix(r, c) + "|" +
                       std::to_string(f.Grid2.CellBackColorAt(r, c)) + "|" +
@@ -95,7 +95,7 @@ TEST(RoundTrip, OpenedDesignsShowWhatTheyShowedWhenSaved) {
           w.platform.defaultAnswer = MsgResult::Yes;
           test::SurveyGenerator gen(static_cast<unsigned>(seed * 1000 + kind * 10 + summary));
           test::TypeSurvey(w, gen.Realistic(gen.RandomOptions()));
-          w.f.txtDefault[11].SetText(pipe.gate);
+          w.f.txtDefault[kHoleTypeBox].SetText(pipe.gate);
           if (pipe.type[0] == 'R') mnuRigidPipe_Click(w.f);
           if (summary) w.f.cmdDesignToggle.Caption = "Summary";
           RunDesignCommand(w.f, kind);

@@ -45,7 +45,7 @@ TEST(SurveyImport, ReplacesTheSurveyFromRowOneAndEmptiesEverythingElse) {
   TempFolder folder;
   test::TestWindow w;
   TypedSurvey(w);
-  w.f.Grid1.MoveTo(5, 3);
+  w.f.Grid1.MoveTo(5, kHoleSpacingCol);
   const std::string file =
       "\xEF\xBB\xBF"
       "Station,Elevations,Furrow Length,Distance Between Holes,Pipe Diameter,Hole Diameter\r\n"
@@ -62,9 +62,9 @@ TEST(SurveyImport, ReplacesTheSurveyFromRowOneAndEmptiesEverythingElse) {
     EXPECT_EQ(cells[r], Row(kSurveyGridCols)) << r;
   EXPECT_EQ(cells[0][0], "Station (feet)");
   EXPECT_EQ(w.f.Grid1.Row(), 1);
-  EXPECT_EQ(w.f.Grid1.Col(), 0);
+  EXPECT_EQ(w.f.Grid1.Col(), kStationCol);
   EXPECT_EQ(w.f.Grid1.SelBottomRow(), 3);
-  EXPECT_EQ(w.f.Grid1.SelRightCol(), 5);
+  EXPECT_EQ(w.f.Grid1.SelRightCol(), kHoleSizeCol);
   EXPECT_EQ(w.f.Window.Focus.get(), (FocusTarget{FocusTarget::Kind::Grid1}));
 }
 
@@ -121,9 +121,9 @@ TEST(SurveyImport, ReadsWindows1252AndUtf16AsWellAsUtf8) {
       "9\0",
       20);
   EXPECT_TRUE(Import(w, folder, utf16).empty());
-  EXPECT_EQ(w.f.Grid1.TextMatrix(1, 1), "10.00");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(2, 0), "5");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(2, 1), "9.00");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(1, kElevationCol), "10.00");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(2, kStationCol), "5");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(2, kElevationCol), "9.00");
 }
 
 TEST(SurveyImport, ARefusedFileChangesNothingAndItsMessageNamesFileLineRowAndColumn) {
@@ -168,8 +168,8 @@ TEST(SurveyImport, ARefusedFileChangesNothingAndItsMessageNamesFileLineRowAndCol
   // 318 rows fit; the row after them stays empty.
   test::TestWindow w;
   EXPECT_TRUE(Import(w, folder, longest).empty());
-  EXPECT_EQ(w.f.Grid1.TextMatrix(kLastUsableSurveyRow, 0), "3170");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(kLastSurveyRow, 0), "");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(kLastUsableSurveyRow, kStationCol), "3170");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(kLastSurveyRow, kStationCol), "");
 }
 
 TEST(SurveyImport, AFileThatCannotBeASurveyIsNotRead) {
@@ -201,9 +201,9 @@ TEST(SurveyImport, TheMenuAsksForAFileAndActsOnlyOnTheSurveyGridOnShow) {
   w.platform.openDialogAnswers.push_back(std::nullopt);
   w.platform.openDialogAnswers.push_back(path);
   mnuImportSurvey_Click(w.f);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(2, 0), "");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(2, kStationCol), "");
   mnuImportSurvey_Click(w.f);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(2, 0), "100");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(2, kStationCol), "100");
   ASSERT_EQ(w.platform.openDialogRequests.size(), 2u);
   EXPECT_EQ(w.platform.openDialogRequests[0].title, "Import Survey");
   EXPECT_EQ(w.platform.openDialogRequests[0].filter,

@@ -80,12 +80,12 @@ struct FilledDesign : ReportWindow {
            kDualSlope);
     ds.PipeType = "R";
     ds.FilePath = "/designs/FIELD.DSD";
-    f.txtInfo[0].SetText("Smith Farms");
-    f.txtInfo[1].SetText("05-24-1998");
-    f.txtInfo[2].SetText("340");
-    f.txtInfo[3].SetText("2");
-    f.txtInfo[4].SetText("Home place");
-    f.txtInfo[5].SetText("R");
+    f.txtInfo[kNameField].SetText("Smith Farms");
+    f.txtInfo[kDateField].SetText("05-24-1998");
+    f.txtInfo[kGpmField].SetText("340");
+    f.txtInfo[kTargetHeadField].SetText("2");
+    f.txtInfo[kLocationField].SetText("Home place");
+    f.txtInfo[kReadingModeField].SetText("R");
     ds.MaxHead = 2.5f;
     ds.MaxHeadStation = 120;
     ds.MinHead = 0.75f;
@@ -167,7 +167,7 @@ TEST(PageLayout, EmptyFieldsUnknownReadingModeAndNoDesignKind) {
   d.Points({{.station = 0, .holeInches = 0.5f, .flow = 4, .furrowLength = 500}}, kNoDesign);
   for (TextBox& box : d.f.txtInfo)
     box.SetText("");
-  d.f.txtInfo[5].SetText("X");
+  d.f.txtInfo[kReadingModeField].SetText("X");
   d.AnswerPrint();
   mnuPrintComplete_Click(d.f);
 

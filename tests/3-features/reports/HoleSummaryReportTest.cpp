@@ -64,10 +64,10 @@ TEST(HoleSummary, TitleBlockUniformityAndAcres) {
   HoleDesign d;
   d.Points(test::WateredRun(2), kPlannedDesign);
   d.ds.FilePath = "/designs/FIELD.PFD";
-  d.f.txtInfo[0].SetText("Smith");
-  d.f.txtInfo[1].SetText("05-24-1998");
-  d.f.txtInfo[2].SetText("340");
-  d.f.txtInfo[4].SetText("Home");
+  d.f.txtInfo[kNameField].SetText("Smith");
+  d.f.txtInfo[kDateField].SetText("05-24-1998");
+  d.f.txtInfo[kGpmField].SetText("340");
+  d.f.txtInfo[kLocationField].SetText("Home");
   d.ds.DistUniformity = 85;
   d.ds.TotalAcres = 12.34f;
   d.Print();
@@ -120,8 +120,8 @@ TEST(HoleSummary, GateOpeningsOnRigidPipeAndSizesOutsideTheSeries) {
     HoleDesign d;
     d.Points(test::WateredRun(2, c.hole));
     d.ds.PipeType = "R";
-    d.f.txtDefault[11].SetText(c.gate);
-    d.f.txtDefault[12].SetText(c.dimension);
+    d.f.txtDefault[kHoleTypeBox].SetText(c.gate);
+    d.f.txtDefault[kGateSizeBox].SetText(c.dimension);
     d.Print();
     Texts expected = {"0 - 30", " 2"};
     if (*c.shown) expected.push_back(c.shown);

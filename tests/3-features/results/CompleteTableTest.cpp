@@ -52,14 +52,14 @@ TEST(CompleteTable, WritesEveryColumnWithItsPattern) {
                                     "3", "10", "10"}));
   EXPECT_EQ(d.ResultsRow(4), Cells(11, ""));
   for (int r = 1; r <= 3; ++r) {
-    EXPECT_EQ(d.f.Grid2.CellBackColorAt(r, 5), kLightYellow) << r;
-    EXPECT_EQ(d.f.Grid2.CellForeColorAt(r, 5), kBlack) << r;
-    EXPECT_EQ(d.f.Grid2.CellBackColorAt(r, 4), kDefaultColor) << r;
+    EXPECT_EQ(d.f.Grid2.CellBackColorAt(r, kResultsFlowRatioCol), kLightYellow) << r;
+    EXPECT_EQ(d.f.Grid2.CellForeColorAt(r, kResultsFlowRatioCol), kBlack) << r;
+    EXPECT_EQ(d.f.Grid2.CellBackColorAt(r, kResultsHeadCol), kDefaultColor) << r;
   }
-  EXPECT_EQ(d.f.Grid2.TextMatrix(1, 11), "");
+  EXPECT_EQ(d.f.Grid2.TextMatrix(1, kResultsSpareCol), "");
   EXPECT_TRUE(d.f.Grid2.Visible);
   EXPECT_FALSE(d.f.Grid1.Visible);
-  EXPECT_EQ(d.f.Grid2.ColAlignment(11), kAlignCenter);
+  EXPECT_EQ(d.f.Grid2.ColAlignment(kResultsSpareCol), kAlignCenter);
   EXPECT_EQ(d.f.Window.Pointer.get(), MousePointer::Default);
 }
 
@@ -71,17 +71,17 @@ TEST(CompleteTable, FirstPointWithoutFlowAndWateredPointWithZeroFlow) {
       {.station = 30, .holeInches = 0.5f, .flow = 0, .furrowLength = 500, .head = 2},
       {.station = 60, .holeInches = 0.5f, .flow = 4, .furrowLength = 500, .head = 2},
   });
-  d.f.Grid2.SetCellBackColorAt(2, 5, kWhite);
+  d.f.Grid2.SetCellBackColorAt(2, kResultsFlowRatioCol, kWhite);
   Display_Complete_Design(d.f);
   // Row 1: no hole text, number, flow or ratio; length and holes still shown;
   // the ratio cell is painted in any case.
   EXPECT_EQ(d.ResultsRow(1),
             (Cells{"0", "", "", "", "2.00", "", "500", "100.00", "1", "10", "10"}));
-  EXPECT_EQ(d.f.Grid2.CellBackColorAt(1, 5), kLightYellow);
+  EXPECT_EQ(d.f.Grid2.CellBackColorAt(1, kResultsFlowRatioCol), kLightYellow);
   // A watered furrow that delivers nothing: ".00", no number, ratio or length.
   EXPECT_EQ(d.ResultsRow(2),
             (Cells{"30", "1/2", "", ".00", "2.00", "", "", "100.00", "1", "10", "10"}));
-  EXPECT_EQ(d.f.Grid2.CellBackColorAt(2, 5), kWhite);
+  EXPECT_EQ(d.f.Grid2.CellBackColorAt(2, kResultsFlowRatioCol), kWhite);
   EXPECT_EQ(d.ResultsRow(3)[2], "1");
 }
 
@@ -128,7 +128,7 @@ TEST(CompleteTable, ListedDryPointWithFlowShowsLayflatLabelAndRatioButNoColour) 
   Display_Complete_Design(d.f);
   EXPECT_EQ(d.ResultsRow(2),
             (Cells{"50", "3/4", "", "3.00", "1.00", "1.20", "", "100.00", "", "10", "10"}));
-  EXPECT_EQ(d.f.Grid2.CellBackColorAt(2, 5), kDefaultColor);
+  EXPECT_EQ(d.f.Grid2.CellBackColorAt(2, kResultsFlowRatioCol), kDefaultColor);
   d.ds.TargetFurrowFlow[2] = 0;
   Display_Complete_Design(d.f);
   EXPECT_EQ(d.ResultsRow(2)[5], "");
@@ -207,8 +207,8 @@ TEST(CompleteTable, RigidPipeShowsGateOpenings) {
   for (const Case& c : cases) {
     HandMadeDesign d;
     d.ds.PipeType = "R";
-    d.f.txtDefault[11].SetText(c.holeType);
-    d.f.txtDefault[12].SetText(c.dimension);
+    d.f.txtDefault[kHoleTypeBox].SetText(c.holeType);
+    d.f.txtDefault[kGateSizeBox].SetText(c.dimension);
     d.Survey({{"0", "1/2"}, {"30", "1/2"}});
     d.Points({{.station = 0, .holeInches = 0.5f, .flow = 5, .furrowLength = 400},
               {.station = 30, .holeInches = 0.5f, .flow = 5, .furrowLength = 400}});
@@ -224,8 +224,8 @@ TEST(CompleteTable, TextsThatRepeatDownTheTableFollowEveryChange) {
   for (const char* pipe : {"L", "R"}) {
     HandMadeDesign d;
     d.ds.PipeType = pipe;
-    d.f.txtDefault[11].SetText("C");
-    d.f.txtDefault[12].SetText("1.2");
+    d.f.txtDefault[kHoleTypeBox].SetText("C");
+    d.f.txtDefault[kGateSizeBox].SetText("1.2");
     d.Survey({{"0", "1/2"}, {"150", "1/2"}});
     const HandMadePoint a{.holeInches = 0.5f, .flow = 5, .furrowLength = 400, .pipeDia = 10};
     HandMadePoint b = a, c = a, e = a;
@@ -273,13 +273,13 @@ TEST(CompleteTable, RefillClearsOldTextButKeepsColoursAndSummaryCaptionLeavesGri
             {.station = 30, .holeInches = 0.5f, .flow = 5, .furrowLength = 400},
             {.station = 60, .holeInches = 0.5f, .flow = 5, .furrowLength = 400},
             {.station = 90, .holeInches = 0.5f, .flow = 5, .furrowLength = 400}});
-  d.f.Grid2.SetTextMatrix(5000, 10, "stale");
-  d.f.Grid2.SetTextMatrix(7, 11, "spare");
+  d.f.Grid2.SetTextMatrix(5000, kResultsPipeDiaCol, "stale");
+  d.f.Grid2.SetTextMatrix(7, kResultsSpareCol, "spare");
   Display_Complete_Design(d.f);
-  EXPECT_EQ(d.f.Grid2.TextMatrix(5000, 10), "");
-  EXPECT_EQ(d.f.Grid2.TextMatrix(7, 11), "spare");  // column 11 is never cleared
+  EXPECT_EQ(d.f.Grid2.TextMatrix(5000, kResultsPipeDiaCol), "");
+  EXPECT_EQ(d.f.Grid2.TextMatrix(7, kResultsSpareCol), "spare");  // column 11 is never cleared
   EXPECT_EQ(d.f.Grid2.Row(), 1);
-  EXPECT_EQ(d.f.Grid2.Col(), 0);
+  EXPECT_EQ(d.f.Grid2.Col(), kResultsStationCol);
   EXPECT_EQ(d.f.Grid2.RowSel(), 1);
 
   d.Points({{.station = 0, .holeInches = 0.5f, .flow = 5, .furrowLength = 400},
@@ -289,7 +289,7 @@ TEST(CompleteTable, RefillClearsOldTextButKeepsColoursAndSummaryCaptionLeavesGri
   EXPECT_EQ(d.f.Grid2.TopRow(), 1);
   EXPECT_EQ(d.ResultsRows(), 2);
   EXPECT_EQ(d.ResultsRow(3), Cells(11, ""));
-  EXPECT_EQ(d.f.Grid2.CellBackColorAt(4, 5), kLightYellow);  // colours stay
+  EXPECT_EQ(d.f.Grid2.CellBackColorAt(4, kResultsFlowRatioCol), kLightYellow);  // colours stay
 
   d.f.cmdDesignToggle.Caption = "Summary";
   d.f.Grid2.SetTopRow(40);

@@ -54,7 +54,7 @@ const PlotSeries* SeriesNamed(const PlotPanel& panel, const std::string& legend)
 // it, with the survey's second column read in the given mode.
 bool RunSmallDesign(TestWindow& w, int kind, const char* mode) {
   test::SmallSurvey(w);
-  w.f.txtInfo[5].SetText(mode);
+  w.f.txtInfo[kReadingModeField].SetText(mode);
   RunDesignCommand(w.f, kind);
   return w.f.Grid2.Visible;
 }

@@ -79,7 +79,7 @@ bool RunUntilShown(test::TestWindow& w, int kind, const Pipe& pipe, unsigned see
     } else {
       mnuLayflatPipe_Click(w.f);
     }
-    w.f.txtDefault[11].SetText(pipe.gate);
+    w.f.txtDefault[kHoleTypeBox].SetText(pipe.gate);
     RunDesignCommand(w.f, kind);
     if (w.ds.DesignOk && w.f.Grid2.Visible) return true;
     mnuWindowInfo_Click(w.f);
@@ -107,7 +107,7 @@ TEST(ResultsAfterDesignRun, EveryKindAndPipeFillsBothTables) {
         cmdDesignToggle_Click(w.f);
         ExpectCellsAreNumbersOrLabels(w.f, where + "summary ");
         int last = 1;
-        while (!w.f.Grid2.TextMatrix(last + 1, 0).empty())
+        while (!w.f.Grid2.TextMatrix(last + 1, kResultsStationCol).empty())
           ++last;
         EXPECT_NEAR(w.ds.SummaryValues[last], w.ds.CalcGpm, 1e-4 * w.ds.CalcGpm) << where;
         std::string summary = test::ShownState(w.f);

@@ -16,6 +16,7 @@
 #include "files/FileCommands.h"
 #include "fixtures/LoadedWindow.h"
 #include "fixtures/SmallDesign.h"
+#include "form/ShownTable.h"
 #include "results/ResultCells.h"
 #include "results/ResultsCsv.h"
 #include "results/ResultsView.h"
@@ -110,7 +111,7 @@ Rows ReadTsv(const std::string& text) {
 std::vector<std::string> Shown(const std::vector<std::string>& row) {
   std::vector<std::string> shown;
   for (size_t c = 0; c < row.size(); ++c) {
-    if (c != kColHoleNumber && c != kColSpare) shown.push_back(row[c]);
+    if (c != kResultsHoleNumberCol && c != kResultsSpareCol) shown.push_back(row[c]);
   }
   return shown;
 }
@@ -265,10 +266,10 @@ TEST(ResultsCsv, CellsAndTitlesWithCommasQuotesAndLineBreaksSurvive) {
   LoadedWindow w;
   OpenShowing(w, kDesigns + "s100r01-results.PFD", kCompleteDesignCaption);
   Grid& grid = w.f().Grid2;
-  grid.SetTextMatrix(1, kColMil, "7,10 \"thin\"");
-  grid.SetTextMatrix(2, kColMil, "two\nlines");
-  grid.SetTextMatrix(0, kColFurrowFlow, "Furrow Flow\r\n(GPM)");
-  w.f().frmDisplayLbl[9].Caption = "1,234.50";
+  grid.SetTextMatrix(1, kResultsMilCol, "7,10 \"thin\"");
+  grid.SetTextMatrix(2, kResultsMilCol, "two\nlines");
+  grid.SetTextMatrix(0, kResultsFurrowFlowCol, "Furrow Flow\r\n(GPM)");
+  w.f().frmDisplayLbl[kMaxFurrowFlow].Caption = "1,234.50";
   const Rows csv = ReadCsv(ResultsCsvText(w.f()).substr(3));
   EXPECT_EQ(csv[0][3], "Furrow Flow (GPM)");
   EXPECT_EQ(csv[1][9], "7,10 \"thin\"");
@@ -284,9 +285,9 @@ TEST(ResultsCsv, RowsGoToTheLastRowWithTextEvenWhenOnlyItsHiddenColumnsHoldText)
   OpenShowing(w, kDesigns + "s100r01-results.PFD", kCompleteDesignCaption);
   Grid& grid = w.f().Grid2;
   int last = 1;
-  while (!grid.TextMatrix(last + 1, kColStation).empty())
+  while (!grid.TextMatrix(last + 1, kResultsStationCol).empty())
     ++last;
-  grid.SetTextMatrix(last + 3, kColHoleNumber, "9");
+  grid.SetTextMatrix(last + 3, kResultsHoleNumberCol, "9");
   const Rows csv = ReadCsv(ResultsCsvText(w.f()).substr(3));
   // Titles, rows 1..last+3 (two of them and the hidden-only row empty), then
   // the empty row before the figures.

@@ -32,7 +32,7 @@ struct AcreDesign : HandMadeDesign {
   }
 
   void Select(int from, int to) {
-    f.Grid2.MoveTo(from, 0);
+    f.Grid2.MoveTo(from, kResultsStationCol);
     f.Grid2.SetRowSel(to);
   }
 };
@@ -92,8 +92,8 @@ TEST(ResultsGridMouse, HoleEquivalentBoxForRigidPipe) {
   for (const Case& c : cases) {
     AcreDesign d;
     d.ds.PipeType = c.pipe;
-    d.f.txtDefault[11].SetText(c.holeType);
-    d.f.Grid2.SetTextMatrix(3, 1, "1.234");
+    d.f.txtDefault[kHoleTypeBox].SetText(c.holeType);
+    d.f.Grid2.SetTextMatrix(3, kResultsHoleSizeCol, "1.234");
     d.Select(3, 3);
     Grid2_MouseDown(d.f, c.button, 0, 0, 0);
     EXPECT_EQ(d.f.frameHoleEquiv.Visible.get(), c.expected != nullptr) << c.name;
@@ -108,7 +108,7 @@ TEST(ResultsGridMouse, HoleEquivalentBoxForRigidPipe) {
 TEST(ResultsGridMouse, HoleEquivalentFollowsTheDraggedRow) {
   HandMadeDesign d;
   d.ds.PipeType = "R";
-  d.f.txtDefault[11].SetText("C");
+  d.f.txtDefault[kHoleTypeBox].SetText("C");
   d.Survey({{"0", "1/2"}, {"100", "3/4"}});
   d.Points({{.station = 0, .holeInches = 0.5f, .flow = 0, .furrowLength = 400},
             {.station = 30, .holeInches = 0.75f, .flow = 5, .furrowLength = 400},
@@ -119,10 +119,10 @@ TEST(ResultsGridMouse, HoleEquivalentFollowsTheDraggedRow) {
   d.Select(3, 0.625f);  // the chosen size, not the survey's
   d.Select(4, 0);
   for (int r = 1; r <= 4; ++r) {
-    d.f.Grid2.SetTextMatrix(r, 0, std::to_string(30 * (r - 1)));
-    d.f.Grid2.SetTextMatrix(r, 1, "g" + std::to_string(r));
+    d.f.Grid2.SetTextMatrix(r, kResultsStationCol, std::to_string(30 * (r - 1)));
+    d.f.Grid2.SetTextMatrix(r, kResultsHoleSizeCol, "g" + std::to_string(r));
   }
-  d.f.Grid2.MoveTo(1, 0);
+  d.f.Grid2.MoveTo(1, kResultsStationCol);
   // Row 1's point has no flow: the first watered furrow after it answers.
   Grid2_MouseDown(d.f, kLeft, 0, 0, 0);
   EXPECT_EQ(d.f.lblHoleEquiv.Caption.get(),
@@ -138,7 +138,7 @@ TEST(ResultsGridMouse, HoleEquivalentFollowsTheDraggedRow) {
   EXPECT_EQ(d.f.lblHoleEquiv.Caption.get(),
             "g4 Gate opening of a Circular hole is equal to 0 in. Diameter Layflat hole");
   // Beyond the last watered station, or off the table: the box is left as it is.
-  d.f.Grid2.SetTextMatrix(5, 0, "120");
+  d.f.Grid2.SetTextMatrix(5, kResultsStationCol, "120");
   for (int row : {5, 6}) {
     d.f.Grid2.SetRowSel(row);
     Grid2_MouseMove(d.f, kLeft, 0, 0, 900);
@@ -147,7 +147,7 @@ TEST(ResultsGridMouse, HoleEquivalentFollowsTheDraggedRow) {
   }
   EXPECT_TRUE(d.f.frameHoleEquiv.Visible);
   Grid2_MouseUp(d.f, kLeft, 0, 0, 900);
-  d.f.Grid2.MoveTo(6, 0);
+  d.f.Grid2.MoveTo(6, kResultsStationCol);
   Grid2_MouseDown(d.f, kLeft, 0, 0, 900);
   EXPECT_FALSE(d.f.frameHoleEquiv.Visible);
 }

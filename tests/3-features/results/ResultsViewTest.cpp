@@ -21,7 +21,7 @@ struct ShownDesign : HandMadeDesign {
     ds.MinHead = 1.0f;
     (f.*kindItem).Checked = true;
     Info("15", "2");
-    f.txtDefault[4].SetText("1.5");
+    f.txtDefault[kCrownDifferenceBox].SetText("1.5");
   }
 };
 
@@ -61,8 +61,8 @@ TEST(DisplayDesign, ShowsPanelValuesWithTheirFormats) {
   EXPECT_EQ(d.f.Grid1.TopRow(), 1);
   EXPECT_FALSE(d.f.Grid1.Visible);
   EXPECT_TRUE(d.f.Grid2.Visible);
-  EXPECT_EQ(d.f.Grid2.TextMatrix(0, 0), "Station (Feet)");
-  EXPECT_EQ(d.f.Grid2.TextMatrix(3, 0), "100");
+  EXPECT_EQ(d.f.Grid2.TextMatrix(0, kResultsStationCol), "Station (Feet)");
+  EXPECT_EQ(d.f.Grid2.TextMatrix(3, kResultsStationCol), "100");
   EXPECT_EQ(d.f.Window.Pointer.get(), MousePointer::Default);
 
   d.ds.DistUniformity = 100;
@@ -83,12 +83,12 @@ TEST(DisplayDesign, HeadWarningColours) {
   };
   for (const Case& c : cases) {
     ShownDesign d;
-    d.f.txtInfo[3].SetText(c.targetHead);
+    d.f.txtInfo[kTargetHeadField].SetText(c.targetHead);
     d.ds.MaxHead = c.maxHead;
     d.ds.MinHead = c.minHead;
     DisplayDesign(d.f);
-    EXPECT_EQ(d.f.frmDisplayLbl[1].BackColor.get(), c.highest) << c.targetHead;
-    EXPECT_EQ(d.f.frmDisplayLbl[5].BackColor.get(), c.lowest) << c.minHead;
+    EXPECT_EQ(d.f.frmDisplayLbl[kHighestHead].BackColor.get(), c.highest) << c.targetHead;
+    EXPECT_EQ(d.f.frmDisplayLbl[kLowestHead].BackColor.get(), c.lowest) << c.minHead;
   }
 }
 
@@ -113,12 +113,12 @@ TEST(DisplayDesign, CrownDifferentialOnlyForSlopeDesigns) {
   for (const Case& c : cases) {
     ShownDesign d(c.item);
     d.ds.CrownElev[3] = c.lastCrown;
-    d.f.frmDisplayLbl[15].BackColor = kYellow;  // left from an earlier design
+    d.f.frmDisplayLbl[kCrownDifferential].BackColor = kYellow;  // left from an earlier design
     DisplayDesign(d.f);
-    EXPECT_EQ(d.f.frmDisplayLbl[14].Visible.get(), c.shown) << c.name;
-    EXPECT_EQ(d.f.frmDisplayLbl[15].Visible.get(), c.shown) << c.name;
-    EXPECT_EQ(d.f.frmDisplayLbl[15].Caption.get(), c.text) << c.name;
-    EXPECT_EQ(d.f.frmDisplayLbl[15].BackColor.get(), c.colour) << c.name;
+    EXPECT_EQ(d.f.frmDisplayLbl[kCrownDifferentialTitle].Visible.get(), c.shown) << c.name;
+    EXPECT_EQ(d.f.frmDisplayLbl[kCrownDifferential].Visible.get(), c.shown) << c.name;
+    EXPECT_EQ(d.f.frmDisplayLbl[kCrownDifferential].Caption.get(), c.text) << c.name;
+    EXPECT_EQ(d.f.frmDisplayLbl[kCrownDifferential].BackColor.get(), c.colour) << c.name;
   }
 }
 
@@ -156,14 +156,14 @@ TEST(DisplayDesign, ToggleFlipsTheTableAndShowingTwiceGivesTheSameScreen) {
   EXPECT_EQ(d.f.cmdDesignToggle.Caption.get(), "Summary");
   EXPECT_TRUE(d.f.Grid2.Visible);
   EXPECT_EQ(d.ResultsRows(), 2);  // the middle point has no change to show
-  EXPECT_EQ(d.f.Grid2.TextMatrix(2, 0), "100");
+  EXPECT_EQ(d.f.Grid2.TextMatrix(2, kResultsStationCol), "100");
   std::string summary = test::ShownState(d.f);
   DisplayDesign(d.f);
   EXPECT_EQ(test::ShownState(d.f), summary);
 
   cmdDesignToggle_Click(d.f);
   EXPECT_EQ(d.f.cmdDesignToggle.Caption.get(), "Complete Design");
-  EXPECT_EQ(d.f.Grid2.TextMatrix(2, 0), "50");
+  EXPECT_EQ(d.f.Grid2.TextMatrix(2, kResultsStationCol), "50");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct SummaryDesign : HandMadeDesign {
   std::vector<std::string> Stations() const {
     std::vector<std::string> stations;
     for (int r = 1; r <= ResultsRows(); ++r)
-      stations.push_back(f.Grid2.TextMatrix(r, 0));
+      stations.push_back(f.Grid2.TextMatrix(r, kResultsStationCol));
     return stations;
   }
 };
@@ -65,10 +65,10 @@ TEST(SummaryTable, TwoPointsGiveOnlyTheFirstAndLastRows) {
   EXPECT_EQ(d.ds.SummaryValues[3], 0.0f);
   // The current cell (row 1, column 0) is painted white on black, then the
   // cursor rests on row 2, column 11; the grid is shown.
-  EXPECT_EQ(d.f.Grid2.CellBackColorAt(1, 0), kWhite);
-  EXPECT_EQ(d.f.Grid2.CellForeColorAt(1, 0), kBlack);
+  EXPECT_EQ(d.f.Grid2.CellBackColorAt(1, kResultsStationCol), kWhite);
+  EXPECT_EQ(d.f.Grid2.CellForeColorAt(1, kResultsStationCol), kBlack);
   EXPECT_EQ(d.f.Grid2.Row(), 2);
-  EXPECT_EQ(d.f.Grid2.Col(), 11);
+  EXPECT_EQ(d.f.Grid2.Col(), kResultsSpareCol);
   EXPECT_TRUE(d.f.Grid2.Visible);
   EXPECT_TRUE(d.f.Grid1.Visible);  // the survey grid is not touched
 }
@@ -156,7 +156,7 @@ TEST(SummaryTable, FirstRowHoleNumberFollowsSurveyAndAccumulatedFlowMatchesCalcG
             (Cells{"0", "", "1", "", "1.00", "", "400", "100.00", "1", "10", "10"}));
   int last = d.ResultsRows();
   EXPECT_EQ(d.ds.SummaryValues[last], d.ds.CalcGpm);
-  EXPECT_EQ(d.f.Grid2.TextMatrix(last, 2), "100");
+  EXPECT_EQ(d.f.Grid2.TextMatrix(last, kResultsHoleNumberCol), "100");
 }
 
 TEST(SummaryTable, DryStretchRowsAndDryPipeEndShowsTheSurveyedEnd) {
@@ -199,8 +199,8 @@ TEST(SummaryTable, SummaryValuesZeroedAndGridUntouchedUnderCompleteCaption) {
 TEST(SummaryTable, RigidPipeRowsShowGateOpenings) {
   SummaryDesign d;
   d.ds.PipeType = "R";
-  d.f.txtDefault[11].SetText("R");
-  d.f.txtDefault[12].SetText("0.25");
+  d.f.txtDefault[kHoleTypeBox].SetText("R");
+  d.f.txtDefault[kGateSizeBox].SetText("0.25");
   d.Survey({{"0", "1/2"}, {"30", "1/2"}});
   d.Points(Watered({0, 30}));
   Display_Summary_Design(d.f);
@@ -210,8 +210,8 @@ TEST(SummaryTable, RigidPipeRowsShowGateOpenings) {
 
   // Two 1/2 in. holes open half of a 1 in. circular gate: row 1 alone drops
   // the trailing zeros.
-  d.f.txtDefault[11].SetText("C");
-  d.f.txtDefault[12].SetText("1");
+  d.f.txtDefault[kHoleTypeBox].SetText("C");
+  d.f.txtDefault[kGateSizeBox].SetText("1");
   std::vector<HandMadePoint> points = Watered({0, 30});
   for (HandMadePoint& p : points)
     p.holes = 2;

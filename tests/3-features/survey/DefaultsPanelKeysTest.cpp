@@ -35,12 +35,12 @@ TEST(DefaultsPanelKeys, PlusAndMinusStepTheHoleSizeBoxRoundTheSeries) {
     w.ds.DefaultHoleIndex = c.before;
     EXPECT_EQ(PressInBox(w.f, 1, c.key), 0);
     EXPECT_EQ(std::get<double>(w.ds.DefaultHoleIndex), c.after);
-    EXPECT_EQ(w.f.txtDefault[1].Text(), c.label);
+    EXPECT_EQ(w.f.txtDefault[kHoleSizeBox].Text(), c.label);
   }
   // Any other key is discarded, and the box shows the current size.
   w.ds.DefaultHoleIndex = 10.0;
   EXPECT_EQ(PressInBox(w.f, 1, '7'), 0);
-  EXPECT_EQ(w.f.txtDefault[1].Text(), "1/2");
+  EXPECT_EQ(w.f.txtDefault[kHoleSizeBox].Text(), "1/2");
   // Other boxes take their keys.
   EXPECT_EQ(PressInBox(w.f, 2, '7'), '7');
 }
@@ -65,16 +65,16 @@ TEST(DefaultsPanelKeys, EnterAndTheArrowsGoRoundTheBoxes) {
   SetFocus(w.f, Box(0));
   PressInBox(w.f, 0, 13);
   EXPECT_EQ(w.f.Window.Focus.get(), Box(1));
-  EXPECT_EQ(w.f.txtDefault[1].Text(), "3/4");
+  EXPECT_EQ(w.f.txtDefault[kHoleSizeBox].Text(), "3/4");
   EXPECT_EQ(std::get<double>(w.ds.DefaultHoleIndex), 14.0);
 }
 
 TEST(DefaultsPanelKeys, ABoxReceivingTheFocusSelectsItsText) {
   test::TestWindow w;
-  w.f.txtDefault[3].SetText("140.00");
+  w.f.txtDefault[kHazenBox].SetText("140.00");
   SetFocus(w.f, Box(3));
-  EXPECT_EQ(w.f.txtDefault[3].SelStart.get(), 0);
-  EXPECT_EQ(w.f.txtDefault[3].SelLength.get(), 6);
+  EXPECT_EQ(w.f.txtDefault[kHazenBox].SelStart.get(), 0);
+  EXPECT_EQ(w.f.txtDefault[kHazenBox].SelLength.get(), 6);
 }
 
 TEST(DefaultsPanelKeys, TheLetterBoxesKeepOnlyTheirLettersOnLeaving) {
@@ -97,14 +97,14 @@ TEST(DefaultsPanelKeys, TheLetterBoxesKeepOnlyTheirLettersOnLeaving) {
 
 TEST(DefaultsPanelKeys, ExitOnTheInputScreenGivesTheFocusToTheName) {
   test::TestWindow w;
-  w.f.txtInfo[0].SetText("Smith");
+  w.f.txtInfo[kNameField].SetText("Smith");
   mnuDefaults_Click(w.f);
   SetFocus(w.f, Box(0));
-  w.f.txtDefault[0].SetText("50");
+  w.f.txtDefault[kStationIntervalBox].SetText("50");
   farmeExit_Click(w.f);
   EXPECT_FALSE(w.f.Frame1.Visible.get());
   EXPECT_EQ(w.f.Window.Focus.get(), (FocusTarget{FocusTarget::Kind::TxtInfo, 0}));
-  EXPECT_EQ(w.f.txtInfo[0].SelLength.get(), 5);
+  EXPECT_EQ(w.f.txtInfo[kNameField].SelLength.get(), 5);
   EXPECT_EQ(w.ds.StationInterval, 50);
 }
 

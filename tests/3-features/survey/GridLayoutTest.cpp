@@ -28,12 +28,15 @@ TEST(GridSet, TitlesFollowPipeTypeHoleTypeAndReadingMode) {
   for (const auto& c : cases) {
     TestWindow w;
     w.ds.PipeType = c.pipe;
-    w.f.txtDefault[11].SetText(c.holeType);
-    w.f.txtInfo[5].SetText(c.mode);
+    w.f.txtDefault[kHoleTypeBox].SetText(c.holeType);
+    w.f.txtInfo[kReadingModeField].SetText(c.mode);
     GridSet(w.f);
-    EXPECT_EQ(w.f.Grid1.TextMatrix(0, 1), c.surveyCol1) << c.pipe << c.holeType << c.mode;
-    EXPECT_EQ(w.f.Grid2.TextMatrix(0, 1), c.resultsCol1) << c.pipe << c.holeType << c.mode;
-    EXPECT_EQ(w.f.Grid2.TextMatrix(0, 7), c.resultsCol7) << c.pipe << c.holeType << c.mode;
+    EXPECT_EQ(w.f.Grid1.TextMatrix(0, kElevationCol), c.surveyCol1)
+        << c.pipe << c.holeType << c.mode;
+    EXPECT_EQ(w.f.Grid2.TextMatrix(0, kResultsHoleSizeCol), c.resultsCol1)
+        << c.pipe << c.holeType << c.mode;
+    EXPECT_EQ(w.f.Grid2.TextMatrix(0, kResultsElevationCol), c.resultsCol7)
+        << c.pipe << c.holeType << c.mode;
   }
 }
 
@@ -63,34 +66,34 @@ TEST(GridSet, ShapeWidthsAndFixedTitles) {
 
 TEST(GridSet, StationZeroAndTheDefaultHoleOnlyWithoutADesign) {
   TestWindow w;
-  w.f.txtDefault[1].SetText("1/2");
-  w.f.Grid1.SetTextMatrix(1, 0, "55");
-  w.f.Grid1.SetTextMatrix(1, 5, "");
+  w.f.txtDefault[kHoleSizeBox].SetText("1/2");
+  w.f.Grid1.SetTextMatrix(1, kStationCol, "55");
+  w.f.Grid1.SetTextMatrix(1, kHoleSizeCol, "");
   w.ds.DesignType = kPlannedDesign;
   GridSet(w.f);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(1, 0), "0");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(1, 5), "");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(1, kStationCol), "0");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(1, kHoleSizeCol), "");
   w.ds.DesignType = kNoDesign;
   GridSet(w.f);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(1, 5), "1/2");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(1, kHoleSizeCol), "1/2");
 }
 
 TEST(GridSet, KeepsEveryDataCellAndReformatsTheCellItLeaves) {
   TestWindow w;
   w.Row(2, {"100", "10.5", "1200", "5", "8", "1/2", "1", "10"});
-  w.f.Grid2.SetTextMatrix(5283, 11, "kept");
-  w.f.Grid2.SetTextMatrix(17, 3, "4.21");
+  w.f.Grid2.SetTextMatrix(5283, kResultsSpareCol, "kept");
+  w.f.Grid2.SetTextMatrix(17, kResultsFurrowFlowCol, "4.21");
   GridSet(w.f);
   GridSet(w.f);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(2, 1), "10.5");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(2, 5), "1/2");
-  EXPECT_EQ(w.f.Grid2.TextMatrix(5283, 11), "kept");
-  EXPECT_EQ(w.f.Grid2.TextMatrix(17, 3), "4.21");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(2, kElevationCol), "10.5");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(2, kHoleSizeCol), "1/2");
+  EXPECT_EQ(w.f.Grid2.TextMatrix(5283, kResultsSpareCol), "kept");
+  EXPECT_EQ(w.f.Grid2.TextMatrix(17, kResultsFurrowFlowCol), "4.21");
   // The cursor passes through row 1, column 5 and leaves it reformatted only
   // when it holds a number; a hole label stays.
-  w.f.Grid1.SetTextMatrix(1, 5, "1-1/16");
+  w.f.Grid1.SetTextMatrix(1, kHoleSizeCol, "1-1/16");
   GridSet(w.f);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(1, 5), "1-1/16");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(1, kHoleSizeCol), "1-1/16");
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ TEST(InfoFieldKeys, EnterMovesToTheNextFieldAndSelectsItsText) {
   SetFocus(w.f, Field(0));
   EXPECT_EQ(PressInField(w.f, 0, 13), 0);
   EXPECT_EQ(w.f.Window.Focus.get(), Field(1));
-  EXPECT_EQ(w.f.txtInfo[1].SelStart.get(), 0);
-  EXPECT_EQ(w.f.txtInfo[1].SelLength.get(), 10);  // the whole date
+  EXPECT_EQ(w.f.txtInfo[kDateField].SelStart.get(), 0);
+  EXPECT_EQ(w.f.txtInfo[kDateField].SelLength.get(), 10);  // the whole date
   for (int i = 1; i <= 4; ++i)
     PressInField(w.f, i, 13);
   EXPECT_EQ(w.f.Window.Focus.get(), Field(5));
@@ -40,35 +40,35 @@ TEST(InfoFieldKeys, EnterMovesToTheNextFieldAndSelectsItsText) {
 TEST(InfoFieldKeys, EnterInTheReadingModeLeadsIntoTheSurvey) {
   for (const char* mode : {"r", "E"}) {
     test::TestWindow w;
-    w.f.txtInfo[5].SetText(mode);
-    w.f.Grid1.MoveTo(40, 3);
+    w.f.txtInfo[kReadingModeField].SetText(mode);
+    w.f.Grid1.MoveTo(40, kHoleSpacingCol);
     w.f.Grid1.SetTopRow(30);
     SetFocus(w.f, Field(5));
     EXPECT_EQ(PressInField(w.f, 5, 13), 0);
     EXPECT_EQ(w.f.Grid1.Row(), 1);
-    EXPECT_EQ(w.f.Grid1.Col(), 0);
+    EXPECT_EQ(w.f.Grid1.Col(), kStationCol);
     EXPECT_EQ(w.f.Grid1.TopRow(), 1);
     EXPECT_TRUE(w.f.Grid1.Visible.get());
     EXPECT_EQ(w.f.Window.Focus.get(), (FocusTarget{FocusTarget::Kind::Grid1}));
     EXPECT_TRUE(w.f.Grid1.HasFocus.get());
     const std::string title = std::string(mode) == "r" ? "Rod Readings" : "Elevations";
-    EXPECT_EQ(w.f.Grid1.TextMatrix(0, 1), title);
-    EXPECT_EQ(w.f.Grid2.TextMatrix(0, 7), title);
+    EXPECT_EQ(w.f.Grid1.TextMatrix(0, kElevationCol), title);
+    EXPECT_EQ(w.f.Grid2.TextMatrix(0, kResultsElevationCol), title);
   }
 }
 
 TEST(InfoFieldKeys, TheReadingModeIsUpperCasedOnEveryKeyAndOtherLettersLeaveTheTitles) {
   test::TestWindow w;
-  const std::string title = w.f.Grid1.TextMatrix(0, 1);
-  w.f.txtInfo[5].SetText("X");
+  const std::string title = w.f.Grid1.TextMatrix(0, kElevationCol);
+  w.f.txtInfo[kReadingModeField].SetText("X");
   PressInField(w.f, 5, 'q');
-  EXPECT_EQ(w.f.txtInfo[5].Text(), "X");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(0, 1), title);
+  EXPECT_EQ(w.f.txtInfo[kReadingModeField].Text(), "X");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(0, kElevationCol), title);
   // Enter in the field before it puts the key into the reading mode.
-  w.f.txtInfo[5].SetText("r");
+  w.f.txtInfo[kReadingModeField].SetText("r");
   PressInField(w.f, 4, 13);
-  EXPECT_EQ(w.f.txtInfo[5].Text(), "R");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(0, 1), "Rod Readings");
+  EXPECT_EQ(w.f.txtInfo[kReadingModeField].Text(), "R");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(0, kElevationCol), "Rod Readings");
 }
 
 TEST(InfoFieldKeys, ArrowsMoveBetweenTheFieldsButNotPastTheEnds) {
@@ -87,22 +87,22 @@ TEST(InfoFieldKeys, ArrowsMoveBetweenTheFieldsButNotPastTheEnds) {
   EXPECT_EQ(w.f.Window.Focus.get(), Field(0));
 
   // Down in the reading mode puts the survey cursor home; the focus stays.
-  w.f.Grid1.MoveTo(12, 4);
+  w.f.Grid1.MoveTo(12, kPipeDiaCol);
   SetFocus(w.f, Field(5));
   key = 40;
   txtInfo_KeyDown(w.f, 5, key, 0);
   EXPECT_EQ(w.f.Window.Focus.get(), Field(5));
   EXPECT_EQ(w.f.Grid1.Row(), 1);
-  EXPECT_EQ(w.f.Grid1.Col(), 0);
+  EXPECT_EQ(w.f.Grid1.Col(), kStationCol);
 }
 
 TEST(InfoFieldKeys, AFieldReceivingTheFocusClosesTheDefaultsPanel) {
   test::TestWindow w;
   mnuDefaults_Click(w.f);
-  w.f.txtInfo[0].SetText("Smith");
+  w.f.txtInfo[kNameField].SetText("Smith");
   SetFocus(w.f, Field(0));
   EXPECT_FALSE(w.f.Frame1.Visible.get());
-  EXPECT_EQ(w.f.txtInfo[0].SelLength.get(), 5);
+  EXPECT_EQ(w.f.txtInfo[kNameField].SelLength.get(), 5);
   EXPECT_FALSE(w.f.Grid2.Visible.get());  // no design: the input screen stays
 }
 
@@ -138,7 +138,7 @@ TEST(InfoFieldKeys, LeavingADesignInputWithResultsShownRunsTheDesignAgain) {
   }
   // The results follow a changed GPM once the user moves on.
   SetFocus(w.f, Field(2));
-  w.f.txtInfo[2].SetText("250");
+  w.f.txtInfo[kGpmField].SetText("250");
   SetFocus(w.f, FocusTarget{FocusTarget::Kind::Grid2});
   EXPECT_TRUE(w.f.Grid2.Visible.get());
   EXPECT_LT(w.ds.CalcGpm, firstGpm);

@@ -13,8 +13,8 @@ namespace {
 // A window with the defaults boxes that seed row 1 filled in.
 struct InterpolationWindow : test::TestWindow {
   InterpolationWindow() {
-    f.txtDefault[7].SetText("1");
-    f.txtDefault[8].SetText("10");
+    f.txtDefault[kHolesBox].SetText("1");
+    f.txtDefault[kMilBox].SetText("10");
   }
   std::string Cell(int row, int col) const { return f.Grid1.TextMatrix(row, col); }
   std::vector<std::string> Column(int col, int first, int last) const {
@@ -40,7 +40,7 @@ TEST(Interpolation, DoesNothingWhileResultsAreShown) {
 
 TEST(Interpolation, AnEmptySurveyHasOneRowAndKeepsOnlyTheMilDefault) {
   InterpolationWindow w;
-  w.f.Grid1.SetTextMatrix(1, 0, "0");
+  w.f.Grid1.SetTextMatrix(1, kStationCol, "0");
   cmdInterpolate_Click(w.f);
   EXPECT_EQ(w.ds.SurveyRows, 1);
   EXPECT_EQ(w.Cell(1, 7), "10");
@@ -61,7 +61,7 @@ TEST(Interpolation, ElevationsAreFilledAlongTheStationsWithTwoDecimals) {
   EXPECT_EQ(w.Column(1, 1, 4), (Texts{"10.00", "10.50", "11.00", "11.50"}));
   // The last elevation written is the current cell; pipe diameters carry down.
   EXPECT_EQ(w.f.Grid1.Row(), 3);
-  EXPECT_EQ(w.f.Grid1.Col(), 1);
+  EXPECT_EQ(w.f.Grid1.Col(), kElevationCol);
   EXPECT_EQ(w.Column(4, 1, 4), (Texts{"8", "8", "8", "8"}));
 }
 
@@ -88,7 +88,7 @@ TEST(Interpolation, AFilledElevationBelowOneIsReformattedWhenTheCursorLeavesIt) 
   // is still current and keeps its "0.00" text until the cursor moves on.
   EXPECT_EQ(w.Cell(2, 1), ".50");
   EXPECT_EQ(w.Cell(3, 1), "0.75");
-  w.f.Grid1.MoveTo(1, 0);
+  w.f.Grid1.MoveTo(1, kStationCol);
   EXPECT_EQ(w.Cell(3, 1), ".75");
 }
 
@@ -210,7 +210,7 @@ TEST(Interpolation, AFailureMidwayEndsSilentlyAndKeepsWhatWasWritten) {
 TEST(Interpolation, ASurveyFillingTheWholeGridKeepsTheOldRowCount) {
   InterpolationWindow w;
   for (int row = 2; row <= kLastSurveyRow; ++row)
-    w.f.Grid1.SetTextMatrix(row, 0, std::to_string((row - 1) * 10));
+    w.f.Grid1.SetTextMatrix(row, kStationCol, std::to_string((row - 1) * 10));
   w.ds.SurveyRows = 3;
   cmdInterpolate_Click(w.f);
   EXPECT_EQ(w.ds.SurveyRows, 3);

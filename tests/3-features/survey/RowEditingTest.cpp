@@ -53,7 +53,7 @@ TEST(RowEditing, ACopiedRowPastedOntoSeveralRowsFillsEachOfThem) {
     EXPECT_EQ(RowTexts(w.f, r), kRow5) << r;
   EXPECT_EQ(RowTexts(w.f, 13), kEmptyRow);
   EXPECT_EQ(w.f.Grid1.Row(), 5);  // the copied block's corner becomes current
-  EXPECT_EQ(w.f.Grid1.Col(), 0);
+  EXPECT_EQ(w.f.Grid1.Col(), kStationCol);
 }
 
 TEST(RowEditing, AnEmptyCellOfTheBlockIsPastedAsTheCellAboveIt) {
@@ -65,13 +65,13 @@ TEST(RowEditing, AnEmptyCellOfTheBlockIsPastedAsTheCellAboveIt) {
   Select(w.f, 20, 0, 21, 7);
   mnuEditPaste_Click(w.f);
   EXPECT_EQ(RowTexts(w.f, 20), kRow5);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(21, 4), "8.00");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(21, 0), "500");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(21, kPipeDiaCol), "8.00");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(21, kStationCol), "500");
   // A single target cell takes only the block's top-left cell.
   Select(w.f, 30, 2, 30, 2);
   mnuEditPaste_Click(w.f);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(30, 2), "400");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(30, 3), "");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(30, kFurrowLengthCol), "400");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(30, kHoleSpacingCol), "");
 }
 
 TEST(RowEditing, PastingWiderThanTheBlockEmptiesTheCellsBeyondIt) {
@@ -93,7 +93,7 @@ TEST(RowEditing, PasteBeforeAnyCopyEmptiesTheTargetAndStaysOffTheTitleRow) {
   mnuEditPaste_Click(w.f);
   EXPECT_EQ(RowTexts(w.f, 4), kEmptyRow);
   EXPECT_EQ(w.f.Grid1.Row(), 1);
-  EXPECT_EQ(w.f.Grid1.Col(), 0);
+  EXPECT_EQ(w.f.Grid1.Col(), kStationCol);
   EXPECT_EQ(RowTexts(w.f, 0), titles);
 }
 
@@ -107,7 +107,7 @@ TEST(RowEditing, CutEmptiesTheBlockAndPasteCanPutItBackElsewhere) {
   EXPECT_EQ(RowTexts(w.f, 3), (Texts{"200", "", "", "", "", "", "", ""}));
   EXPECT_EQ(RowTexts(w.f, 4), (Texts{"300", "", "", "", "", "", "", ""}));
   EXPECT_EQ(w.f.Grid1.Row(), 4);  // ends on the block's bottom-right cell
-  EXPECT_EQ(w.f.Grid1.Col(), 3);
+  EXPECT_EQ(w.f.Grid1.Col(), kHoleSpacingCol);
   EXPECT_EQ(w.ds.ClipCells.at({9, 9}), "kept");
 
   Select(w.f, 50, 1, 51, 3);
@@ -134,26 +134,26 @@ TEST(RowEditing, ASelectionReachingTheTitleRowLeavesTheTitlesAlone) {
 TEST(RowEditing, TextBoxesUseTheSystemClipboard) {
   test::TestWindow w;
   w.ds.ClipCells[{5, 0}] = "400";
-  w.f.txtInfo[0].SetText("North field");
+  w.f.txtInfo[kNameField].SetText("North field");
   SetFocus(w.f, FocusTarget{FocusTarget::Kind::TxtInfo, 0});
-  w.f.txtInfo[0].SelStart = 6;
-  w.f.txtInfo[0].SelLength = 5;
+  w.f.txtInfo[kNameField].SelStart = 6;
+  w.f.txtInfo[kNameField].SelLength = 5;
   mnuEditCopy_Click(w.f);
   EXPECT_EQ(w.platform.clipboard, "field");
   EXPECT_TRUE(w.ds.ClipCells.empty());
 
   mnuEditCut_Click(w.f);
-  EXPECT_EQ(w.f.txtInfo[0].Text(), "North ");
+  EXPECT_EQ(w.f.txtInfo[kNameField].Text(), "North ");
   EXPECT_EQ(w.platform.clipboard, "field");
 
   // Paste replaces the selection with the clipboard's first line.
   w.platform.clipboard = "pasture\r\nsecond line";
-  w.f.txtInfo[0].SelStart = 0;
-  w.f.txtInfo[0].SelLength = 5;
+  w.f.txtInfo[kNameField].SelStart = 0;
+  w.f.txtInfo[kNameField].SelLength = 5;
   mnuEditPaste_Click(w.f);
-  EXPECT_EQ(w.f.txtInfo[0].Text(), "pasture ");
-  EXPECT_EQ(w.f.txtInfo[0].SelStart.get(), 7);
-  EXPECT_EQ(w.f.txtInfo[0].SelLength.get(), 0);
+  EXPECT_EQ(w.f.txtInfo[kNameField].Text(), "pasture ");
+  EXPECT_EQ(w.f.txtInfo[kNameField].SelStart.get(), 7);
+  EXPECT_EQ(w.f.txtInfo[kNameField].SelLength.get(), 0);
   EXPECT_EQ(RowTexts(w.f, 5), kEmptyRow);  // the grid is not touched
 }
 
@@ -162,24 +162,24 @@ TEST(RowEditing, APasteIntoAFieldTakesNoMoreThanItsMaximumLength) {
   w.platform.clipboard = "1234567890123";
   SetFocus(w.f, FocusTarget{FocusTarget::Kind::TxtInfo, 3});  // target head, 10 characters
   mnuEditPaste_Click(w.f);
-  EXPECT_EQ(w.f.txtInfo[3].Text(), "1234567890");
+  EXPECT_EQ(w.f.txtInfo[kTargetHeadField].Text(), "1234567890");
   w.platform.clipboard = "\xC3\xA9t\xC3\xA9 field";  // characters, not bytes, count
   SetFocus(w.f, FocusTarget{FocusTarget::Kind::TxtInfo, 1});
   mnuEditPaste_Click(w.f);
-  EXPECT_EQ(w.f.txtInfo[1].Text(), "\xC3\xA9t\xC3\xA9 field");
-  EXPECT_EQ(w.f.txtInfo[1].SelStart.get(), 9);
+  EXPECT_EQ(w.f.txtInfo[kDateField].Text(), "\xC3\xA9t\xC3\xA9 field");
+  EXPECT_EQ(w.f.txtInfo[kDateField].SelStart.get(), 9);
 }
 
 TEST(RowEditing, TheHoleSizeBoxCannotBePastedIntoOrCutFrom) {
   test::TestWindow w;
-  w.f.txtDefault[1].SetText("3/4");
+  w.f.txtDefault[kHoleSizeBox].SetText("3/4");
   SetFocus(w.f, FocusTarget{FocusTarget::Kind::TxtDefault, 1});
   mnuEditCut_Click(w.f);
   EXPECT_EQ(w.platform.clipboard, "3/4");
-  EXPECT_EQ(w.f.txtDefault[1].Text(), "3/4");
+  EXPECT_EQ(w.f.txtDefault[kHoleSizeBox].Text(), "3/4");
   w.platform.clipboard = "banana";
   mnuEditPaste_Click(w.f);
-  EXPECT_EQ(w.f.txtDefault[1].Text(), "3/4");
+  EXPECT_EQ(w.f.txtDefault[kHoleSizeBox].Text(), "3/4");
 }
 
 TEST(RowEditing, InsertAndDeleteMoveWholeRows) {
@@ -187,26 +187,26 @@ TEST(RowEditing, InsertAndDeleteMoveWholeRows) {
   const Texts row1 = RowTexts(w.f, 1);
   w.Row(2, {"100", "9.90"});
   w.Row(kLastSurveyRow, {"5280", "1.00"});
-  w.f.Grid1.MoveTo(1, 3);
+  w.f.Grid1.MoveTo(1, kHoleSpacingCol);
   mnuInsertRow_Click(w.f);
   EXPECT_EQ(RowTexts(w.f, 1), kEmptyRow);
   EXPECT_EQ(RowTexts(w.f, 2), row1);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(3, 0), "100");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(kLastSurveyRow, 0), "");  // the old last row is lost
+  EXPECT_EQ(w.f.Grid1.TextMatrix(3, kStationCol), "100");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(kLastSurveyRow, kStationCol), "");  // the old last row is lost
   EXPECT_EQ(w.f.Grid1.Row(), 1);
-  EXPECT_EQ(w.f.Grid1.Col(), 3);
+  EXPECT_EQ(w.f.Grid1.Col(), kHoleSpacingCol);
 
   mnuDeleteRow_Click(w.f);
   EXPECT_EQ(RowTexts(w.f, 1), row1);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(2, 0), "100");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(2, kStationCol), "100");
   EXPECT_EQ(w.f.Grid1.Row(), 1);
 
   w.Row(kLastSurveyRow - 1, {"5000"});
   w.Row(kLastSurveyRow, {"5280"});
-  w.f.Grid1.MoveTo(kLastSurveyRow, 0);
+  w.f.Grid1.MoveTo(kLastSurveyRow, kStationCol);
   mnuDeleteRow_Click(w.f);
   EXPECT_EQ(RowTexts(w.f, kLastSurveyRow), kEmptyRow);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(kLastSurveyRow - 1, 0), "5000");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(kLastSurveyRow - 1, kStationCol), "5000");
   EXPECT_TRUE(w.platform.messages.empty());
 }
 
@@ -218,7 +218,7 @@ TEST(RowEditing, WithResultsShownTheSurveyIsLeftAlone) {
     survey[r] = RowTexts(w.f, r);
   w.ds.ClipTopRow = 2;
   w.ds.ClipCells[{2, 0}] = "999";
-  w.f.Grid1.MoveTo(2, 0);
+  w.f.Grid1.MoveTo(2, kStationCol);
   for (auto command : {mnuInsertRow_Click, mnuDeleteRow_Click, mnuEditCut_Click, mnuEditPaste_Click,
                        mnuEditCopy_Click}) {
     command(w.f);

@@ -9,11 +9,11 @@
 
 #include "app/DesignCommands.h"
 #include "app/Dispatcher.h"
-#include "app/Focus.h"
 #include "files/FileCommands.h"
 #include "fixtures/LoadedWindow.h"
 #include "fixtures/SmallDesign.h"
 #include "fixtures/TestWindow.h"
+#include "form/Focus.h"
 #include "survey/DefaultsPanel.h"
 #include "survey/RowEditing.h"
 
@@ -179,37 +179,37 @@ TEST(PasteFromSpreadsheet, WritesWhatFitsTheRulesAndRefusesAllOfAnythingElse) {
 TEST(PasteFromSpreadsheet, SelectsThePastedBlockAndLeavesTheBlockStoreAlone) {
   test::TestWindow w;
   TypedSurvey(w);
-  w.f.Grid1.MoveTo(2, 0);
+  w.f.Grid1.MoveTo(2, kStationCol);
   w.f.Grid1.SetRowSel(2);
-  w.f.Grid1.SetColSel(2);
+  w.f.Grid1.SetColSel(kFurrowLengthCol);
   mnuEditCopy_Click(w.f);
   const auto store = w.ds.ClipCells;
   SetFocus(w.f, FocusTarget{FocusTarget::Kind::TxtInfo, 0});
 
-  w.f.Grid1.MoveTo(3, 1);
+  w.f.Grid1.MoveTo(3, kElevationCol);
   w.platform.clipboard = "9.5\t790\n9.4\t780\n9.3\n";
   mnuPasteFromSpreadsheet_Click(w.f);
   ASSERT_TRUE(w.platform.messages.empty());
   EXPECT_EQ(w.f.Grid1.Row(), 3);
-  EXPECT_EQ(w.f.Grid1.Col(), 1);
+  EXPECT_EQ(w.f.Grid1.Col(), kElevationCol);
   EXPECT_EQ(w.f.Grid1.SelBottomRow(), 5);
-  EXPECT_EQ(w.f.Grid1.SelRightCol(), 2);
+  EXPECT_EQ(w.f.Grid1.SelRightCol(), kFurrowLengthCol);
   EXPECT_EQ(w.f.Window.Focus.get(), (FocusTarget{FocusTarget::Kind::Grid1}));
   EXPECT_EQ(w.ds.ClipCells, store);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(5, 2), "");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(5, kFurrowLengthCol), "");
 
   // The Edit menu's own Paste still pastes its block.
-  w.f.Grid1.MoveTo(10, 0);
-  w.f.Grid1.SetColSel(2);
+  w.f.Grid1.MoveTo(10, kStationCol);
+  w.f.Grid1.SetColSel(kFurrowLengthCol);
   mnuEditPaste_Click(w.f);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(10, 0), "100");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(10, 2), "800");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(10, kStationCol), "100");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(10, kFurrowLengthCol), "800");
 }
 
 TEST(SpreadsheetCommands, ActOnlyWhileTheSurveyGridIsOnShow) {
   test::TestWindow w;
   ASSERT_TRUE(test::ShowSmallDesign(w));
-  w.f.Grid1.MoveTo(2, 1);
+  w.f.Grid1.MoveTo(2, kElevationCol);
   const Matrix before = SurveyCells(w.f);
   w.platform.clipboard = "1\t2\n";
   mnuPasteFromSpreadsheet_Click(w.f);
@@ -226,17 +226,17 @@ TEST(SpreadsheetCommands, ActOnlyWhileTheSurveyGridIsOnShow) {
 
   farmeExit_Click(w.f);
   mnuPasteFromSpreadsheet_Click(w.f);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(2, 2), "2");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(2, kFurrowLengthCol), "2");
 }
 
 TEST(CopyForSpreadsheet, PutsTheBlockOrTheWholeSurveyWithTitlesOnTheClipboard) {
   test::TestWindow w;
   TypedSurvey(w);
-  w.f.Grid1.SetTextMatrix(3, 7, "7,10\t\"x\"");
-  w.f.txtInfo[5].SetText("R");
-  w.f.Grid1.MoveTo(2, 1);
+  w.f.Grid1.SetTextMatrix(3, kMilCol, "7,10\t\"x\"");
+  w.f.txtInfo[kReadingModeField].SetText("R");
+  w.f.Grid1.MoveTo(2, kElevationCol);
   w.f.Grid1.SetRowSel(3);
-  w.f.Grid1.SetColSel(0);
+  w.f.Grid1.SetColSel(kStationCol);
   w.platform.clipboard = "before";
   mnuCopyForSpreadsheet_Click(w.f);
   EXPECT_EQ(w.platform.clipboard,
@@ -244,7 +244,7 @@ TEST(CopyForSpreadsheet, PutsTheBlockOrTheWholeSurveyWithTitlesOnTheClipboard) {
   EXPECT_TRUE(w.ds.ClipCells.empty());
 
   // One cell selected: the whole survey, up to its last row with text.
-  w.f.Grid1.MoveTo(6, 6);
+  w.f.Grid1.MoveTo(6, kHolesCol);
   mnuCopyForSpreadsheet_Click(w.f);
   const std::string& text = w.platform.clipboard;
   EXPECT_EQ(text.substr(0, text.find("\r\n")),
@@ -289,7 +289,7 @@ TEST(SpreadsheetCommands, ASurveyCopiedAndPastedIntoANewDesignRunsTheSame) {
     for (int i = 0; i < 5; ++i)
       to.f().txtDefault[i].SetText(from.f().txtDefault[i].Text());
     (from.ds().PipeType == "L" ? mnuLayflatPipe_Click : mnuRigidPipe_Click)(to.f());
-    to.f().Grid1.MoveTo(1, 0);
+    to.f().Grid1.MoveTo(1, kStationCol);
     to.platform.clipboard = from.platform.clipboard;
     mnuPasteFromSpreadsheet_Click(to.f());
     ASSERT_TRUE(to.platform.messages.empty()) << to.platform.messages[0].text;

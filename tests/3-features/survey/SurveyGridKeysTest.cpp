@@ -30,17 +30,17 @@ Cursor CursorOf(const frmMain& f) {
 
 TEST(SurveyGridKeys, EnterOnAnEmptyStationAddsTheIntervalToTheStationAbove) {
   test::TestWindow w;
-  w.f.Grid1.SetTextMatrix(4, 0, "400");
-  w.f.Grid1.MoveTo(5, 0);
+  w.f.Grid1.SetTextMatrix(4, kStationCol, "400");
+  w.f.Grid1.MoveTo(5, kStationCol);
   EXPECT_EQ(PressInGrid(w.f, 13), 13);  // Enter is not consumed
-  EXPECT_EQ(w.f.Grid1.TextMatrix(5, 0), "500");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(5, kStationCol), "500");
   EXPECT_EQ(CursorOf(w.f), (Cursor{6, 0}));
 
-  w.f.Grid1.SetTextMatrix(6, 0, "");
-  w.f.Grid1.SetTextMatrix(5, 0, "512.5");
+  w.f.Grid1.SetTextMatrix(6, kStationCol, "");
+  w.f.Grid1.SetTextMatrix(5, kStationCol, "512.5");
   w.ds.StationInterval = 50;
   TypeInGrid(w.f, "\r");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(6, 0), "563");  // 562.5, rounded when the cursor leaves
+  EXPECT_EQ(w.f.Grid1.TextMatrix(6, kStationCol), "563");  // 562.5, rounded when the cursor leaves
   EXPECT_TRUE(w.platform.messages.empty());
 }
 
@@ -64,54 +64,54 @@ TEST(SurveyGridKeys, EnterFillsAnEmptyCellFromTheRowAboveInItsColumnsForm) {
   }
   // A filled cell is left as it is.
   test::TestWindow w;
-  w.f.Grid1.SetTextMatrix(7, 2, "600");
-  w.f.Grid1.SetTextMatrix(8, 2, "550");
-  w.f.Grid1.MoveTo(8, 2);
+  w.f.Grid1.SetTextMatrix(7, kFurrowLengthCol, "600");
+  w.f.Grid1.SetTextMatrix(8, kFurrowLengthCol, "550");
+  w.f.Grid1.MoveTo(8, kFurrowLengthCol);
   TypeInGrid(w.f, "\r");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(8, 2), "550");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(8, kFurrowLengthCol), "550");
 }
 
 TEST(SurveyGridKeys, StationsStayWithinOneMile) {
   test::TestWindow w;
   // Filled from the row above plus the interval.
-  w.f.Grid1.SetTextMatrix(4, 0, "5200");
-  w.f.Grid1.MoveTo(5, 0);
+  w.f.Grid1.SetTextMatrix(4, kStationCol, "5200");
+  w.f.Grid1.MoveTo(5, kStationCol);
   TypeInGrid(w.f, "\r");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(5, 0), "");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(5, kStationCol), "");
   ASSERT_EQ(w.platform.messages.size(), 1u);
   EXPECT_EQ(w.platform.messages[0].text, kStationTooFar);
   EXPECT_EQ(w.platform.messages[0].title, "Station Length");
 
   // Typed digit by digit: refused on the digit that reaches 5281.
   w.platform.messages.clear();
-  w.f.Grid1.MoveTo(5, 0);
+  w.f.Grid1.MoveTo(5, kStationCol);
   TypeInGrid(w.f, "528");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(5, 0), "528");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(5, kStationCol), "528");
   EXPECT_TRUE(w.platform.messages.empty());
   TypeInGrid(w.f, "1");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(5, 0), "");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(5, kStationCol), "");
   EXPECT_EQ(w.platform.MessageTexts(), Texts{kStationTooFar});
 
   // 5280 itself is a station; other columns have no such limit.
   w.platform.messages.clear();
   TypeInGrid(w.f, "5280\r");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(5, 0), "5280");
-  w.f.Grid1.MoveTo(3, 1);
+  EXPECT_EQ(w.f.Grid1.TextMatrix(5, kStationCol), "5280");
+  w.f.Grid1.MoveTo(3, kElevationCol);
   TypeInGrid(w.f, "5300.25\r");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(3, 1), "5300.25");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(3, kElevationCol), "5300.25");
   EXPECT_TRUE(w.platform.messages.empty());
 }
 
 TEST(SurveyGridKeys, AStationNotBeyondTheOneAboveIsEmptiedAndKeepsTheCursor) {
   test::TestWindow w;
-  w.f.Grid1.SetTextMatrix(4, 0, "400");
+  w.f.Grid1.SetTextMatrix(4, kStationCol, "400");
   for (const char* typed : {"300", "400"}) {
     w.platform.messages.clear();
     w.platform.beeps = 0;
-    w.f.Grid1.MoveTo(5, 0);
+    w.f.Grid1.MoveTo(5, kStationCol);
     TypeInGrid(w.f, typed);
     TypeInGrid(w.f, "\r");
-    EXPECT_EQ(w.f.Grid1.TextMatrix(5, 0), "") << typed;
+    EXPECT_EQ(w.f.Grid1.TextMatrix(5, kStationCol), "") << typed;
     EXPECT_EQ(CursorOf(w.f), (Cursor{5, 0}));
     EXPECT_EQ(w.platform.MessageTexts(), Texts{"You must enter a value greater than 400"});
     EXPECT_EQ(w.platform.beeps, 1);
@@ -141,16 +141,16 @@ TEST(SurveyGridKeys, EnterAndStarMoveTheCursor) {
 
 TEST(SurveyGridKeys, OnlyDigitsAndThePointCanBeTyped) {
   test::TestWindow w;
-  w.f.Grid1.MoveTo(3, 2);
+  w.f.Grid1.MoveTo(3, kFurrowLengthCol);
   TypeInGrid(w.f, "8a/0 ,.5");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(3, 2), "80.5");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(3, kFurrowLengthCol), "80.5");
   EXPECT_EQ(w.platform.beeps, 4);
   // The minus sign steps the hole size instead.
   TypeInGrid(w.f, "-");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(3, 2), "80.5");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(3, kFurrowLengthCol), "80.5");
   // Control characters other than Enter and Backspace do nothing.
   EXPECT_EQ(PressInGrid(w.f, 27), 27);
-  EXPECT_EQ(w.f.Grid1.TextMatrix(3, 2), "80.5");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(3, kFurrowLengthCol), "80.5");
   EXPECT_EQ(w.platform.beeps, 4);
   EXPECT_TRUE(w.platform.messages.empty());
 }
@@ -225,14 +225,14 @@ TEST(SurveyGridKeys, AnEmptyRowTakesItsHoleSizeFromAbove) {
 TEST(SurveyGridKeys, PlusOnAnEmptyFirstRowWritesTheRememberedSize) {
   test::TestWindow w;
   w.ds.DefaultHoleIndex = 14.0;
-  w.f.Grid1.MoveTo(1, 3);
+  w.f.Grid1.MoveTo(1, kHoleSpacingCol);
   TypeInGrid(w.f, "+");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(1, 5), "3/4");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(1, kHoleSizeCol), "3/4");
   // No remembered size counts as index 0; "-" from there wraps to the top.
   test::TestWindow fresh;
-  fresh.f.Grid1.MoveTo(1, 3);
+  fresh.f.Grid1.MoveTo(1, kHoleSpacingCol);
   TypeInGrid(fresh.f, "-");
-  EXPECT_EQ(fresh.f.Grid1.TextMatrix(1, 5), "3");
+  EXPECT_EQ(fresh.f.Grid1.TextMatrix(1, kHoleSizeCol), "3");
   EXPECT_EQ(std::get<double>(fresh.ds.DefaultHoleIndex), 50.0);
 }
 

@@ -31,8 +31,8 @@ MenuItem frmMain::*const kDesignItems[] = {&frmMain::mnuDesignField, &frmMain::m
 TEST(DesignCommands, AnEmptyGpmFieldStopsEveryKindAtTheSurveyGrid) {
   for (const Command& c : kCommands) {
     test::TestWindow w;
-    w.f.Grid1.SetTextMatrix(1, 0, "0");
-    w.f.frmDisplayLbl[15].Caption = "1.5";
+    w.f.Grid1.SetTextMatrix(1, kStationCol, "0");
+    w.f.frmDisplayLbl[kCrownDifferential].Caption = "1.5";
     RunDesignCommand(w.f, c.kind);
     EXPECT_EQ(w.platform.MessageTexts(),
               (std::vector<std::string>{"Some Information Data is missing."}))
@@ -45,7 +45,7 @@ TEST(DesignCommands, AnEmptyGpmFieldStopsEveryKindAtTheSurveyGrid) {
     EXPECT_FALSE(w.f.Grid2.Visible.get());
     EXPECT_TRUE(w.f.cmdInterpolate.Visible.get());
     EXPECT_EQ(w.f.Window.Pointer.get(), MousePointer::Default);
-    EXPECT_EQ(w.f.frmDisplayLbl[15].Caption.get(), "");
+    EXPECT_EQ(w.f.frmDisplayLbl[kCrownDifferential].Caption.get(), "");
     EXPECT_TRUE(w.ds.NeedsInterpolate);
     EXPECT_FALSE(w.f.RunInProgress);
   }

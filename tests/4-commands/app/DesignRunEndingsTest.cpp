@@ -109,7 +109,7 @@ TEST(DesignRunEndings, ARunThatFailsInTheResultsViewTakesTheOldResultsAway) {
   mnuDesignField_Click(w.f);
   ASSERT_TRUE(ResultsShown(w));
   // A GPM of 0 can never be matched: the solver gives up.
-  w.f.txtInfo[2].SetText("0");
+  w.f.txtInfo[kGpmField].SetText("0");
   mnuDesignField_Click(w.f);
   ASSERT_EQ(w.platform.messages.size(), 1u);
   EXPECT_EQ(w.platform.messages[0].title, "Problem Calculating");
@@ -172,7 +172,7 @@ TEST(DesignRunEndings, TheSpacingQuestionIsAskedAgainAfterReturningToTheInputScr
   test::TestWindow w;
   SmallSurvey(w);
   w.Row(3, {"102", "9.80", "800", "", "", "3/4", "", ""});  // 5 ft holes in a 2 ft interval
-  w.f.txtInfo[2].SetText("10");
+  w.f.txtInfo[kGpmField].SetText("10");
   w.platform.answers = {MsgResult::Yes, MsgResult::Yes};
   mnuDesignField_Click(w.f);
   ASSERT_EQ(w.platform.messages.size(), 1u) << w.platform.messages.back().text;

@@ -42,7 +42,7 @@ TEST(EngineMatchesWindow, EveryKindGivesTheSameDesign) {
       in.checkedDesign = in.kind;
       DesignState ds = typed.ds;
       test::RecordingHooks hooks;
-      const RunOutcome outcome = Cal_Dsign_Var(in, ds, hooks);
+      const RunOutcome outcome = ComputeDesign(in, ds, hooks);
 
       ASSERT_EQ(outcome, RunOutcome::Completed) << context;
       ASSERT_TRUE(window.f.Grid2.Visible.get()) << context;

@@ -51,7 +51,7 @@ void BuildLayout(test::TestWindow& w) {
   CalStations(w.ds);
   CalHoleStation(in, w.ds);
   CalCrownElev(in, w.ds);
-  FlowRatio(w.ds, hooks);
+  FlowRatio(in, w.ds, hooks);
   w.ds.PointHead[w.ds.PointCount] = ToSingle(LeadingNumber(w.f.txtInfo[kTargetHeadField].Text()));
 }
 
@@ -199,7 +199,7 @@ TEST(HoleSelection, AnArithmeticFailureShowsTheErrorAndReturnsToTheInputScreen) 
   for (const auto& c : cases) {
     test::TestWindow w;
     SingleEndFurrow(w, "20", "10.00", "E", c.head);
-    w.f.Grid1.SetTextMatrix(2, 6, c.holes);
+    w.f.Grid1.SetTextMatrix(2, kHolesCol, c.holes);
     mnuMultipleHole_Click(w.f);
     ExpectHoleSelectionError(w);
     EXPECT_EQ(w.platform.messages.size(), 1u) << c.head << " " << c.holes;

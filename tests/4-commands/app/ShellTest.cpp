@@ -111,20 +111,20 @@ TEST(Shell, UnloadStoresThePlacementUnlessMinimised) {
 TEST(Shell, ToolbarButtonsRunTheirCommands) {
   test::TestWindow w;
   w.Row(5, {"400", "9.50"});
-  w.f.Grid1.MoveTo(5, 0);
-  w.f.Grid1.SetColSel(1);
+  w.f.Grid1.MoveTo(5, kStationCol);
+  w.f.Grid1.SetColSel(kElevationCol);
   tbToolBar_ButtonClick(w.f, "Copy");
   EXPECT_EQ(w.ds.ClipCells.at({5, 1}), "9.50");
-  w.f.Grid1.MoveTo(6, 0);
-  w.f.Grid1.SetColSel(1);
+  w.f.Grid1.MoveTo(6, kStationCol);
+  w.f.Grid1.SetColSel(kElevationCol);
   tbToolBar_ButtonClick(w.f, "Paste");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(6, 1), "9.50");
+  EXPECT_EQ(w.f.Grid1.TextMatrix(6, kElevationCol), "9.50");
   tbToolBar_ButtonClick(w.f, "Cut");
-  EXPECT_EQ(w.f.Grid1.TextMatrix(5, 0), "");  // Paste left the cursor on the copied block
+  EXPECT_EQ(w.f.Grid1.TextMatrix(5, kStationCol), "");  // Paste left the cursor on the copied block
 
-  w.f.txtInfo[0].SetText("Smith");
+  w.f.txtInfo[kNameField].SetText("Smith");
   tbToolBar_ButtonClick(w.f, "New");
-  EXPECT_EQ(w.f.txtInfo[0].Text(), "");
+  EXPECT_EQ(w.f.txtInfo[kNameField].Text(), "");
   tbToolBar_ButtonClick(w.f, "Unknown");
   tbToolBar_ButtonClick(w.f, "Print");
   EXPECT_TRUE(w.platform.messages.empty());
@@ -137,10 +137,10 @@ TEST(Focus, MovingTheFocusRunsTheLeavingAndTheReceivingControlsHandling) {
   // Leaving the GPM for a defaults box re-runs, and the box selects its text.
   SetFocus(w.f, FocusTarget{FocusTarget::Kind::TxtInfo, 2});
   const int yields = w.platform.doEventsCount;
-  w.f.txtDefault[0].SetText("100");
+  w.f.txtDefault[kStationIntervalBox].SetText("100");
   SetFocus(w.f, FocusTarget{FocusTarget::Kind::TxtDefault, 0});
   EXPECT_GT(w.platform.doEventsCount, yields);
-  EXPECT_EQ(w.f.txtDefault[0].SelLength.get(), 3);
+  EXPECT_EQ(w.f.txtDefault[kStationIntervalBox].SelLength.get(), 3);
 
   SetFocus(w.f, FocusTarget{FocusTarget::Kind::Grid2});
   EXPECT_TRUE(w.f.Grid2.HasFocus.get());
@@ -150,10 +150,10 @@ TEST(Focus, MovingTheFocusRunsTheLeavingAndTheReceivingControlsHandling) {
   EXPECT_FALSE(w.f.Grid2.HasFocus.get());
 
   // Activation gives the Name field the focus with its text selected.
-  w.f.txtInfo[0].SetText("Smith");
+  w.f.txtInfo[kNameField].SetText("Smith");
   Form_Activate(w.f);
   EXPECT_EQ(w.f.Window.Focus.get(), (FocusTarget{FocusTarget::Kind::TxtInfo, 0}));
-  EXPECT_EQ(w.f.txtInfo[0].SelLength.get(), 5);
+  EXPECT_EQ(w.f.txtInfo[kNameField].SelLength.get(), 5);
   EXPECT_TRUE(w.platform.messages.empty());
 }
 

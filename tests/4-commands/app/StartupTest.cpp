@@ -25,12 +25,12 @@ TEST(Startup, AFirstStartWithoutSettingsOrDefaultsFile) {
   EXPECT_EQ(f.frmDisplay.Placement.get(), (Place{7792, 2700, 1780, 4815}));
   EXPECT_EQ(ds.StationInterval, 100);
   EXPECT_EQ(ds.DuThreshold, 0.25f);
-  EXPECT_EQ(f.txtInfo[1].Text(), w.platform.today);
-  EXPECT_EQ(f.txtInfo[3].Text(), "2");
-  EXPECT_EQ(f.txtInfo[5].Text(), "E");
-  EXPECT_EQ(f.Grid1.TextMatrix(1, 0), "0");
-  EXPECT_EQ(f.Grid1.TextMatrix(1, 1), "10.00");
-  EXPECT_EQ(f.Grid1.TextMatrix(0, 1), "Elevation (feet)");
+  EXPECT_EQ(f.txtInfo[kDateField].Text(), w.platform.today);
+  EXPECT_EQ(f.txtInfo[kTargetHeadField].Text(), "2");
+  EXPECT_EQ(f.txtInfo[kReadingModeField].Text(), "E");
+  EXPECT_EQ(f.Grid1.TextMatrix(1, kStationCol), "0");
+  EXPECT_EQ(f.Grid1.TextMatrix(1, kElevationCol), "10.00");
+  EXPECT_EQ(f.Grid1.TextMatrix(0, kElevationCol), "Elevation (feet)");
   EXPECT_FALSE(f.Grid2.Visible.get());
   EXPECT_FALSE(f.mnuWindowInfo.Enabled.get());
   EXPECT_EQ(ds.DesignType, kNoDesign);
@@ -44,9 +44,9 @@ TEST(Startup, TheDefaultsFileFillsTheFirstSurveyRowAndTheFields) {
   const char* row1[] = {"0", "10.00", "", "5.00", "18.00", "3/16", "2", "13"};
   for (int c = 0; c < 8; ++c)
     EXPECT_EQ(w.f().Grid1.TextMatrix(1, c), row1[c]) << c;
-  EXPECT_EQ(w.f().txtInfo[3].Text(), "2.05");
-  EXPECT_EQ(w.f().txtInfo[5].Text(), "R");
-  EXPECT_EQ(w.f().Grid1.TextMatrix(0, 1), "Rod Reading (feet)");
+  EXPECT_EQ(w.f().txtInfo[kTargetHeadField].Text(), "2.05");
+  EXPECT_EQ(w.f().txtInfo[kReadingModeField].Text(), "R");
+  EXPECT_EQ(w.f().Grid1.TextMatrix(0, kElevationCol), "Rod Reading (feet)");
 }
 
 TEST(Startup, StoredPlacementIsRestoredAndNonsenseFallsBack) {

@@ -112,7 +112,7 @@ TEST_F(ClipboardTest, TextBoxesCutCopyAndPasteThroughTheEditCommands) {
   Activate();
   QClipboard* clipboard = QApplication::clipboard();
   form().ds.ClipCells[{1, 1}] = "stored";
-  qt::TextBoxWidget* name = main.BoxOf(form().txtInfo[0]);
+  qt::TextBoxWidget* name = main.BoxOf(form().txtInfo[kNameField]);
   QTest::mouseClick(name, Qt::LeftButton);
   QTest::keyClicks(name, "North field");
   name->setSelection(0, 5);
@@ -123,33 +123,33 @@ TEST_F(ClipboardTest, TextBoxesCutCopyAndPasteThroughTheEditCommands) {
   EXPECT_EQ(clipboard->text(), "North");
   EXPECT_TRUE(form().ds.ClipCells.empty());
   QTest::keyClick(name, Qt::Key_X, Qt::ControlModifier);
-  EXPECT_EQ(form().txtInfo[0].Text(), " field");
+  EXPECT_EQ(form().txtInfo[kNameField].Text(), " field");
   EXPECT_EQ(name->text(), " field");
 
   // Paste by the box's own key (Shift+Insert) into the date field takes no
   // more than its twelve characters; typing more is refused.
   clipboard->setText("12-14-2026 sunny");
-  qt::TextBoxWidget* date = main.BoxOf(form().txtInfo[1]);
+  qt::TextBoxWidget* date = main.BoxOf(form().txtInfo[kDateField]);
   QTest::mouseClick(date, Qt::LeftButton);
   date->selectAll();
   QTest::keyClick(date, Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(form().txtInfo[1].Text(), "12-14-2026 s");
+  EXPECT_EQ(form().txtInfo[kDateField].Text(), "12-14-2026 s");
   EXPECT_EQ(date->text(), "12-14-2026 s");
   QTest::keyClicks(date, "u");
   EXPECT_EQ(date->text(), "12-14-2026 s");
-  EXPECT_EQ(form().txtInfo[1].Text(), "12-14-2026 s");
+  EXPECT_EQ(form().txtInfo[kDateField].Text(), "12-14-2026 s");
 
   // A longer text the program put there is kept whole, and can be shortened.
-  form().txtInfo[4].SetText(std::string(70, 'L'));
+  form().txtInfo[kLocationField].SetText(std::string(70, 'L'));
   main.Sync();
-  qt::TextBoxWidget* location = main.BoxOf(form().txtInfo[4]);
+  qt::TextBoxWidget* location = main.BoxOf(form().txtInfo[kLocationField]);
   EXPECT_EQ(location->text().size(), 70);
   QTest::mouseClick(location, Qt::LeftButton);
   location->end(false);
   QTest::keyClicks(location, "x");
-  EXPECT_EQ(form().txtInfo[4].Text().size(), 70u);
+  EXPECT_EQ(form().txtInfo[kLocationField].Text().size(), 70u);
   QTest::keyClick(location, Qt::Key_Backspace);
-  EXPECT_EQ(form().txtInfo[4].Text(), std::string(69, 'L'));
+  EXPECT_EQ(form().txtInfo[kLocationField].Text(), std::string(69, 'L'));
 }
 
 // ---- focus changes that are no move of the user's -------------------------------
@@ -163,7 +163,7 @@ class FocusTest : public DesktopTest {
     openAnswers.push_back(CopyFixture("s100r01-results.PFD", "field.PFD"));
     Choose(form().mnuFileOpen);
     EXPECT_TRUE(form().Grid2.Visible);
-    qt::TextBoxWidget* gpm = window().BoxOf(form().txtInfo[2]);
+    qt::TextBoxWidget* gpm = window().BoxOf(form().txtInfo[kGpmField]);
     QTest::mouseClick(gpm, Qt::LeftButton);
     EXPECT_EQ(form().Window.Focus.get(), (FocusTarget{FocusTarget::Kind::TxtInfo, 2}));
     return gpm;

@@ -25,14 +25,14 @@ void TypeLargestSurvey(frmMain& f) {
   for (int col = 0; col < 8; ++col)
     f.Grid1.SetTextMatrix(1, col, first[col]);
   for (int row = 2; row <= kLargestSurveyRows; ++row) {
-    f.Grid1.SetTextMatrix(row, 0, std::to_string((row - 1) * kStationStep));
-    f.Grid1.SetTextMatrix(row, 1, "100.00");
-    f.Grid1.SetTextMatrix(row, 2, "800");
-    f.Grid1.SetTextMatrix(row, 5, "1/8");
+    f.Grid1.SetTextMatrix(row, kStationCol, std::to_string((row - 1) * kStationStep));
+    f.Grid1.SetTextMatrix(row, kElevationCol, "100.00");
+    f.Grid1.SetTextMatrix(row, kFurrowLengthCol, "800");
+    f.Grid1.SetTextMatrix(row, kHoleSizeCol, "1/8");
   }
-  f.txtInfo[2].SetText("1500");
-  f.txtInfo[3].SetText("2");
-  f.txtInfo[5].SetText("E");
+  f.txtInfo[kGpmField].SetText("1500");
+  f.txtInfo[kTargetHeadField].SetText("2");
+  f.txtInfo[kReadingModeField].SetText("E");
 }
 
 // Presses a button as the window system would deliver it: posted, so that it
@@ -75,7 +75,7 @@ TEST_F(DesktopTest, DesignMenuFillsTheResultsTable) {
   EXPECT_EQ(model->rowCount(), 5283);
   EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Station (Feet)");
   EXPECT_TRUE(results->isColumnHidden(2));  // the hole number keeps its cells unseen
-  ASSERT_FALSE(form().Grid2.TextMatrix(1, 3).empty());
+  ASSERT_FALSE(form().Grid2.TextMatrix(1, kResultsFurrowFlowCol).empty());
   for (int row : {1, 2, form().ds.PointCount / 2}) {
     for (int col = 0; col < 11; ++col) {
       EXPECT_EQ(model->data(model->index(row - 1, col)).toString().toStdString(),
@@ -90,7 +90,7 @@ TEST_F(DesktopTest, DesignMenuFillsTheResultsTable) {
   QTest::mouseClick(main.ButtonOf(form().cmdDesignToggle), Qt::LeftButton);
   EXPECT_EQ(main.ButtonOf(form().cmdDesignToggle)->text(), "Summary");
   EXPECT_EQ(model->data(model->index(0, 0)).toString().toStdString(),
-            form().Grid2.TextMatrix(1, 0));
+            form().Grid2.TextMatrix(1, kResultsStationCol));
 
   // Back to the input screen.
   Choose(form().mnuWindowInfo);
@@ -149,7 +149,7 @@ TEST_F(DesktopTest, CancelButtonStopsARunThatLetsEventsRun) {
     othersDisabled = !main.ActionOf(form().mnuDesignConstSlope)->isEnabled() &&
                      !main.ActionOf(form().mnuFileOpen)->isEnabled() &&
                      !main.ToolbarAction("Save")->isEnabled() &&
-                     main.BoxOf(form().txtInfo[2])->isReadOnly();
+                     main.BoxOf(form().txtInfo[kGpmField])->isReadOnly();
     EXPECT_EQ(main.cursor().shape(), Qt::WaitCursor);
     PostClick(cancel);
   };
@@ -164,7 +164,7 @@ TEST_F(DesktopTest, CancelButtonStopsARunThatLetsEventsRun) {
   EXPECT_TRUE(main.GridOf(form().Grid1)->isVisible());
   EXPECT_FALSE(cancel->isVisible());
   EXPECT_TRUE(main.ActionOf(form().mnuDesignConstSlope)->isEnabled());
-  EXPECT_FALSE(main.BoxOf(form().txtInfo[2])->isReadOnly());
+  EXPECT_FALSE(main.BoxOf(form().txtInfo[kGpmField])->isReadOnly());
   EXPECT_EQ(main.cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -178,7 +178,7 @@ TEST_F(DesktopTest, FocusMovedDuringARunStartsNoSecondRun) {
   platform.yieldIntervalMs = 0;
 
   // The GPM field has the focus, results are shown: leaving it re-runs.
-  QTest::mouseClick(main.BoxOf(form().txtInfo[2]), Qt::LeftButton);
+  QTest::mouseClick(main.BoxOf(form().txtInfo[kGpmField]), Qt::LeftButton);
   ASSERT_EQ(form().Window.Focus.get(), (FocusTarget{FocusTarget::Kind::TxtInfo, 2}));
   int start = platform.DoEventsCalls();
   Choose(form().mnuRigidPipe);  // re-runs the design
@@ -189,12 +189,12 @@ TEST_F(DesktopTest, FocusMovedDuringARunStartsNoSecondRun) {
   // alone, and the form keeps the focus where the run found it.
   start = platform.DoEventsCalls();
   platform.doEventsHook = [&](int calls) {
-    if (calls == start + 5) main.BoxOf(form().txtInfo[0])->setFocus(Qt::MouseFocusReason);
+    if (calls == start + 5) main.BoxOf(form().txtInfo[kNameField])->setFocus(Qt::MouseFocusReason);
   };
   Choose(form().mnuLayflatPipe);
   EXPECT_EQ(platform.DoEventsCalls() - start, oneRun);
   EXPECT_EQ(form().Window.Focus.get(), (FocusTarget{FocusTarget::Kind::TxtInfo, 2}));
-  EXPECT_TRUE(main.BoxOf(form().txtInfo[2])->hasFocus());
+  EXPECT_TRUE(main.BoxOf(form().txtInfo[kGpmField])->hasFocus());
   EXPECT_TRUE(form().Grid2.Visible);
   EXPECT_TRUE(main.ActionOf(form().mnuLayflatPipe)->isChecked());
   EXPECT_FALSE(main.ActionOf(form().mnuRigidPipe)->isChecked());

@@ -109,7 +109,7 @@ TEST_F(DesktopTest, SurveyGridKeysMoveTheCursorAndTheSelectionThroughTheForm) {
   // field still brings the survey back to its first row.
   view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
   EXPECT_EQ(grid.TopRow(), view->FirstShownRow());
-  qt::TextBoxWidget* mode = main.BoxOf(form().txtInfo[5]);
+  qt::TextBoxWidget* mode = main.BoxOf(form().txtInfo[kReadingModeField]);
   QTest::mouseClick(mode, Qt::LeftButton);
   Press(mode, Qt::Key_Return);
   EXPECT_TRUE(view->hasFocus());
@@ -188,7 +188,7 @@ TEST_F(ResultsMouseTest, DraggingShowsAcresAndRigidPipeShowsTheHoleEquivalent) {
   QLabel* text = window().LabelOf(form().lblHoleEquiv);
   QTest::mousePress(viewport, Qt::LeftButton, {}, At(3));
   EXPECT_TRUE(box->isVisible());
-  const std::string opening = form().Grid2.TextMatrix(3, 1);
+  const std::string opening = form().Grid2.TextMatrix(3, kResultsHoleSizeCol);
   EXPECT_EQ(text->text().toStdString().rfind(
                 opening + " Gate opening of a Rectangular hole is equal to ", 0),
             0u)
@@ -199,7 +199,8 @@ TEST_F(ResultsMouseTest, DraggingShowsAcresAndRigidPipeShowsTheHoleEquivalent) {
   EXPECT_EQ(form().frameHoleEquiv.Placement.get().Top, inGrid.y() + 1460);
   EXPECT_EQ(form().frameHoleEquiv.Placement.get().Left, 1680);
   EXPECT_EQ(form().Grid2.RowSel(), 8);
-  EXPECT_EQ(text->text().toStdString().rfind(form().Grid2.TextMatrix(8, 1), 0), 0u);
+  EXPECT_EQ(text->text().toStdString().rfind(form().Grid2.TextMatrix(8, kResultsHoleSizeCol), 0),
+            0u);
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, At(8));
   EXPECT_FALSE(box->isVisible());
   // The right button never shows it.
@@ -224,7 +225,7 @@ TEST_F(DesktopTest, DefaultsPanelKeysAndItsExitByAccessKey) {
   ASSERT_TRUE(main.WidgetOf(form().Frame1)->isVisible());
 
   // The hole-size box is stepped with + and -, and takes no other typing.
-  qt::TextBoxWidget* holes = main.BoxOf(form().txtDefault[1]);
+  qt::TextBoxWidget* holes = main.BoxOf(form().txtDefault[kHoleSizeBox]);
   EXPECT_EQ(holes->toolTip(), "Use the plus or minus key to change hole sizes");
   QTest::mouseClick(holes, Qt::LeftButton);
   QTest::keyClicks(holes, "++");
@@ -238,33 +239,33 @@ TEST_F(DesktopTest, DefaultsPanelKeysAndItsExitByAccessKey) {
   Press(holes, Qt::Key_X, Qt::ControlModifier);
   Press(holes, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(holes->text(), "1/32");
-  EXPECT_EQ(form().txtDefault[1].Text(), "1/32");
+  EXPECT_EQ(form().txtDefault[kHoleSizeBox].Text(), "1/32");
 
   // Up from the first box goes round to the last; Enter in the last to the
   // first.
-  QTest::mouseClick(main.BoxOf(form().txtDefault[0]), Qt::LeftButton);
-  Press(main.BoxOf(form().txtDefault[0]), Qt::Key_Up);
-  EXPECT_TRUE(main.BoxOf(form().txtDefault[12])->hasFocus());
-  Press(main.BoxOf(form().txtDefault[12]), Qt::Key_Return);
-  EXPECT_TRUE(main.BoxOf(form().txtDefault[0])->hasFocus());
+  QTest::mouseClick(main.BoxOf(form().txtDefault[kStationIntervalBox]), Qt::LeftButton);
+  Press(main.BoxOf(form().txtDefault[kStationIntervalBox]), Qt::Key_Up);
+  EXPECT_TRUE(main.BoxOf(form().txtDefault[kGateSizeBox])->hasFocus());
+  Press(main.BoxOf(form().txtDefault[kGateSizeBox]), Qt::Key_Return);
+  EXPECT_TRUE(main.BoxOf(form().txtDefault[kStationIntervalBox])->hasFocus());
   EXPECT_EQ(form().Window.Focus.get(), (FocusTarget{FocusTarget::Kind::TxtDefault, 0}));
 
   // Box 9 holding x: Exit by its access key checks the box first, so the
   // file never holds it.
-  qt::TextBoxWidget* mode = main.BoxOf(form().txtDefault[9]);
+  qt::TextBoxWidget* mode = main.BoxOf(form().txtDefault[kReadingModeBox]);
   QTest::mouseClick(mode, Qt::LeftButton);
   mode->selectAll();
   QTest::keyClicks(mode, "x");
   EXPECT_EQ(mode->text(), "X");
   Press(mode, Qt::Key_E, Qt::AltModifier);
   EXPECT_FALSE(main.WidgetOf(form().Frame1)->isVisible());
-  EXPECT_EQ(form().txtDefault[9].Text(), "E");
+  EXPECT_EQ(form().txtDefault[kReadingModeBox].Text(), "E");
   const std::string written = ReadBytes(programFolder + "/Default.VEL");
   EXPECT_NE(written.find("\r\n1/32\r\n"), std::string::npos);
   EXPECT_NE(written.find("\r\nE\r\n"), std::string::npos);
   EXPECT_EQ(written.find("\r\nX\r\n"), std::string::npos);
   // Closed on the input screen: the focus goes to the Name field.
-  EXPECT_TRUE(main.BoxOf(form().txtInfo[0])->hasFocus());
+  EXPECT_TRUE(main.BoxOf(form().txtInfo[kNameField])->hasFocus());
   EXPECT_TRUE(messages().empty());
 }
 

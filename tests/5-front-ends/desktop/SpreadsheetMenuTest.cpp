@@ -29,9 +29,9 @@ TEST_F(DesktopTest, FileMenuImportsASurveyAndExportsTheResults) {
   emit file->aboutToShow();
   Choose(form().mnuImportSurvey);
   EXPECT_TRUE(messages().empty());
-  EXPECT_EQ(form().Grid1.TextMatrix(1, 1), "10.20");
-  EXPECT_EQ(form().Grid1.TextMatrix(2, 0), "100");
-  EXPECT_EQ(form().Grid1.TextMatrix(2, 1), "9.90");
+  EXPECT_EQ(form().Grid1.TextMatrix(1, kElevationCol), "10.20");
+  EXPECT_EQ(form().Grid1.TextMatrix(2, kStationCol), "100");
+  EXPECT_EQ(form().Grid1.TextMatrix(2, kElevationCol), "9.90");
 
   // Export Results is offered once a design with results is on show, and
   // writes its table to the file the user names.
@@ -54,8 +54,8 @@ TEST_F(DesktopTest, FileMenuImportsASurveyAndExportsTheResults) {
 TEST_F(DesktopTest, SpreadsheetShortcutsCopyAndPasteTheSurveyApartFromEditCopy) {
   qt::MainWindow& main = StartToInputScreen();
   Activate();
-  form().Grid1.SetTextMatrix(2, 0, "100");
-  form().Grid1.SetTextMatrix(2, 1, "9.90");
+  form().Grid1.SetTextMatrix(2, kStationCol, "100");
+  form().Grid1.SetTextMatrix(2, kElevationCol, "9.90");
   form().ds.ClipCells[{1, 1}] = "stored";
   main.Sync();
   QClipboard* clipboard = QApplication::clipboard();
@@ -78,10 +78,10 @@ TEST_F(DesktopTest, SpreadsheetShortcutsCopyAndPasteTheSurveyApartFromEditCopy) 
   QTest::keyClick(survey(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
   QApplication::processEvents();
   EXPECT_TRUE(messages().empty());
-  EXPECT_EQ(form().Grid1.TextMatrix(3, 0), "200");
-  EXPECT_EQ(form().Grid1.TextMatrix(4, 1), "9.70");
+  EXPECT_EQ(form().Grid1.TextMatrix(3, kStationCol), "200");
+  EXPECT_EQ(form().Grid1.TextMatrix(4, kElevationCol), "9.70");
   EXPECT_EQ(form().Grid1.SelBottomRow(), 4);
-  EXPECT_EQ(form().Grid1.SelRightCol(), 1);
+  EXPECT_EQ(form().Grid1.SelRightCol(), kElevationCol);
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ TEST_F(DesktopTest, SplashGoesWithAnyKeyOrAClickOnItsContent) {
   QTest::mouseClick(program->Splash()->findChild<QLabel*>("Image2"), Qt::LeftButton);
   ASSERT_NE(program->Main(), nullptr);
   // The input screen after start-up: the first survey row and the focus on Name.
-  EXPECT_EQ(form().Grid1.TextMatrix(1, 0), "0");
-  EXPECT_EQ(form().Grid1.TextMatrix(1, 1), "10.00");
+  EXPECT_EQ(form().Grid1.TextMatrix(1, kStationCol), "0");
+  EXPECT_EQ(form().Grid1.TextMatrix(1, kElevationCol), "10.00");
   EXPECT_EQ(form().Window.Focus.get(), (FocusTarget{FocusTarget::Kind::TxtInfo, 0}));
   EXPECT_FALSE(window().ActionOf(form().mnuWindowInfo)->isEnabled());
   EXPECT_TRUE(window().ActionOf(form().mnuLayflatPipe)->isChecked());
@@ -200,22 +200,22 @@ TEST_F(DesktopTest, FileMenuEnablesThePrintItemsWhenItOpens) {
 TEST_F(DesktopTest, ClickingASurveyCellMovesTheCursorThroughTheForm) {
   qt::MainWindow& main = StartToInputScreen();
   qt::GridView* survey = main.GridOf(form().Grid1);
-  form().Grid1.SetTextMatrix(1, 1, "10.5");  // left as typed
+  form().Grid1.SetTextMatrix(1, kElevationCol, "10.5");  // left as typed
   main.Sync();
   const QRect cell = survey->visualRect(survey->model()->index(2, 3));  // row 3, column 3
   QTest::mouseClick(survey->viewport(), Qt::LeftButton, {}, cell.center());
   EXPECT_EQ(form().Grid1.Row(), 3);
-  EXPECT_EQ(form().Grid1.Col(), 3);
+  EXPECT_EQ(form().Grid1.Col(), kHoleSpacingCol);
   EXPECT_EQ(survey->currentIndex(), survey->model()->index(2, 3));
   EXPECT_EQ(form().Window.Focus.get().kind, FocusTarget::Kind::Grid1);
 
   // Keys reach the survey grid's handlers: a digit, Enter (which moves down,
   // reformatting the cell it leaves), an arrow.
   QTest::keyClick(survey, Qt::Key_5);
-  EXPECT_EQ(form().Grid1.TextMatrix(3, 3), "5");
+  EXPECT_EQ(form().Grid1.TextMatrix(3, kHoleSpacingCol), "5");
   QTest::keyClick(survey, Qt::Key_Return);
   EXPECT_EQ(form().Grid1.Row(), 4);
-  EXPECT_EQ(form().Grid1.TextMatrix(3, 3), "5.00");
+  EXPECT_EQ(form().Grid1.TextMatrix(3, kHoleSpacingCol), "5.00");
   EXPECT_EQ(survey->model()->data(survey->model()->index(2, 3)).toString(), "5.00");
   QTest::keyClick(survey, Qt::Key_Up);
   EXPECT_EQ(form().Grid1.Row(), 3);
@@ -225,27 +225,27 @@ TEST_F(DesktopTest, ClickingASurveyCellMovesTheCursorThroughTheForm) {
 TEST_F(DesktopTest, InformationFieldsTakeTypingWithinTheirLimits) {
   qt::MainWindow& main = StartToInputScreen();
   main.activateWindow();
-  qt::TextBoxWidget* mode = main.BoxOf(form().txtInfo[5]);
-  qt::TextBoxWidget* date = main.BoxOf(form().txtInfo[1]);
-  QTest::mouseClick(main.BoxOf(form().txtInfo[0]), Qt::LeftButton);
-  QTest::keyClick(main.BoxOf(form().txtInfo[0]), Qt::Key_Tab);
+  qt::TextBoxWidget* mode = main.BoxOf(form().txtInfo[kReadingModeField]);
+  qt::TextBoxWidget* date = main.BoxOf(form().txtInfo[kDateField]);
+  QTest::mouseClick(main.BoxOf(form().txtInfo[kNameField]), Qt::LeftButton);
+  QTest::keyClick(main.BoxOf(form().txtInfo[kNameField]), Qt::Key_Tab);
   EXPECT_EQ(form().Window.Focus.get(), (FocusTarget{FocusTarget::Kind::TxtInfo, 1}));
   // The whole date is selected on arrival by Tab, so typing replaces it,
   // twelve characters at most.
   QTest::keyClicks(date, "12345678901234");
-  EXPECT_EQ(form().txtInfo[1].Text(), "123456789012");
+  EXPECT_EQ(form().txtInfo[kDateField].Text(), "123456789012");
   EXPECT_EQ(date->text(), "123456789012");
   // Enter moves on to the next field.
   QTest::keyClick(date, Qt::Key_Return);
   EXPECT_EQ(form().Window.Focus.get(), (FocusTarget{FocusTarget::Kind::TxtInfo, 2}));
-  EXPECT_TRUE(main.BoxOf(form().txtInfo[2])->hasFocus());
+  EXPECT_TRUE(main.BoxOf(form().txtInfo[kGpmField])->hasFocus());
 
   QTest::mouseClick(mode, Qt::LeftButton);
   mode->selectAll();
   QTest::keyClicks(mode, "r");
-  EXPECT_EQ(form().txtInfo[5].Text(), "R");
+  EXPECT_EQ(form().txtInfo[kReadingModeField].Text(), "R");
   EXPECT_EQ(mode->text(), "R");
-  EXPECT_EQ(form().Grid1.TextMatrix(0, 1), "Rod Reading (feet)");
+  EXPECT_EQ(form().Grid1.TextMatrix(0, kElevationCol), "Rod Reading (feet)");
   EXPECT_EQ(main.GridOf(form().Grid1)->model()->headerData(1, Qt::Horizontal).toString(),
             "Rod Reading (feet)");
 }

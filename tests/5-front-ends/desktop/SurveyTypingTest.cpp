@@ -105,27 +105,28 @@ TEST_F(DesktopTest, SurveyTypedKeyByKeyIntoTheRealGrid) {
   }
 
   // The information fields, typed.
-  QTest::mouseClick(main.BoxOf(form().txtInfo[0]), Qt::LeftButton);
-  QTest::keyClicks(main.BoxOf(form().txtInfo[0]), "Smith North");
-  QTest::keyClick(main.BoxOf(form().txtInfo[0]), Qt::Key_Return);
-  QTest::keyClick(main.BoxOf(form().txtInfo[1]), Qt::Key_Return);  // the date stays
-  QTest::keyClicks(main.BoxOf(form().txtInfo[2]), "450");
-  EXPECT_EQ(form().txtInfo[0].Text(), "Smith North");
+  QTest::mouseClick(main.BoxOf(form().txtInfo[kNameField]), Qt::LeftButton);
+  QTest::keyClicks(main.BoxOf(form().txtInfo[kNameField]), "Smith North");
+  QTest::keyClick(main.BoxOf(form().txtInfo[kNameField]), Qt::Key_Return);
+  QTest::keyClick(main.BoxOf(form().txtInfo[kDateField]), Qt::Key_Return);  // the date stays
+  QTest::keyClicks(main.BoxOf(form().txtInfo[kGpmField]), "450");
+  EXPECT_EQ(form().txtInfo[kNameField].Text(), "Smith North");
   EXPECT_EQ(form().ds.TargetGpm, 450);
 
   // A planned design, then a new GPM: leaving the field runs the design again.
   Choose(form().mnuDesignField);
   ASSERT_TRUE(form().Grid2.Visible);
-  EXPECT_EQ(form().frmDisplayLbl[13].Caption.get(), "450");
-  qt::TextBoxWidget* gpm = main.BoxOf(form().txtInfo[2]);
+  EXPECT_EQ(form().frmDisplayLbl[kCalculatedGpm].Caption.get(), "450");
+  qt::TextBoxWidget* gpm = main.BoxOf(form().txtInfo[kGpmField]);
   QTest::mouseClick(gpm, Qt::LeftButton);
   gpm->selectAll();
   QTest::keyClicks(gpm, "300");
-  EXPECT_EQ(form().frmDisplayLbl[13].Caption.get(), "450");  // not yet: the user is still there
+  EXPECT_EQ(form().frmDisplayLbl[kCalculatedGpm].Caption.get(),
+            "450");  // not yet: the user is still there
   QTest::keyClick(gpm, Qt::Key_Tab);
   EXPECT_EQ(form().Window.Focus.get(), (FocusTarget{FocusTarget::Kind::TxtInfo, 3}));
-  EXPECT_EQ(form().frmDisplayLbl[13].Caption.get(), "300");
-  EXPECT_EQ(main.LabelOf(form().frmDisplayLbl[13])->text(), "300");
+  EXPECT_EQ(form().frmDisplayLbl[kCalculatedGpm].Caption.get(), "300");
+  EXPECT_EQ(main.LabelOf(form().frmDisplayLbl[kCalculatedGpm])->text(), "300");
   EXPECT_EQ(messages().size(), 2u);
 }
 

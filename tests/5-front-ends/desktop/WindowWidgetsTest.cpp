@@ -25,7 +25,8 @@ TEST_F(DesktopTest, LabelsFitTheirCaptionsAndStayPutWhileTheyDoNotChange) {
     Label& label;
     bool keepsItsBox;  // a coloured or centred label: its font shrinks instead
   };
-  Case cases[] = {{"plain", form().lblName, false}, {"centred", form().frmDisplayLbl[0], true}};
+  Case cases[] = {{"plain", form().lblName, false},
+                  {"centred", form().frmDisplayLbl[kHighestHeadTitle], true}};
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
     QLabel* widget = main.LabelOf(c.label);
