@@ -6,6 +6,7 @@
 
 #include "filesyntax/FileError.h"
 #include "filesyntax/FileIO.h"
+#include "form/frmMain.h"
 
 namespace rz {
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr double kMarginInches = 0.25;
 
-// A PDF file begins with this, and ends with the end-of-file mark (and a line end).
+// A PDF file begins with this, and ends with the end-of-file mark.
 constexpr char kPdfStart[] = "%PDF-";
 constexpr char kPdfEnd[] = "%%EOF";
 
@@ -62,7 +63,8 @@ QtPdfPrinter::QtPdfPrinter(const QString& path, const QPageLayout& layout)
     : QtPagePrinter(writer_, PrintableInches(layout)), output_(path), writer_(&output_.buffer) {
   writer_.setResolution(kPrintDevicePixelsPerInch);
   writer_.setPageLayout(layout);
-  writer_.setCreator("RIDARAZ");
+  writer_.setCreator(
+      QString("RIDARAZ %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 }
 
 // An output never finished is discarded with its file.
@@ -74,18 +76,27 @@ void QtPdfPrinter::BeginDocument() {
   if (closed_) throw PrinterFailure(kOutputFileErrorNumber, "the PDF file is already closed");
   // Later documents follow the earlier ones on a page of their own.
   if (painter_.isActive()) {
+    FlushTexts();
     writer_.newPage();
     return;
   }
+  // The file's title is written when painting begins: the first document's.
+  writer_.setTitle(QString::fromStdString(Title()));
   if (!BeginPainting()) FailToWrite("the PDF could not be started");
 }
 
 void QtPdfPrinter::BeginNextPage() {
+  FlushTexts();
   writer_.newPage();
+}
+
+void QtPdfPrinter::EndDocument() {
+  FlushTexts();
 }
 
 // The documents share one file, so a discarded document takes the file with it.
 void QtPdfPrinter::AbortDocument() {
+  DiscardTexts();
   if (painter_.isActive()) painter_.end();
   output_.buffer.close();
   output_.bytes.clear();
@@ -94,8 +105,12 @@ void QtPdfPrinter::AbortDocument() {
 
 void QtPdfPrinter::FinishOutput() {
   if (closed_) throw PrinterFailure(kOutputFileErrorNumber, "the PDF file is already closed");
+  FlushTexts();
+  // Nothing drawn (no page of the range chosen was in the reports): still a
+  // PDF file, of one empty page.
   closed_ = true;
-  if (painter_.isActive() && !painter_.end()) FailToWrite("the PDF could not be finished");
+  if (!painter_.isActive() && !BeginPainting()) FailToWrite("the PDF could not be started");
+  if (!painter_.end()) FailToWrite("the PDF could not be finished");
   output_.buffer.close();
   if (!WholePdf(output_.bytes)) FailToWrite("the PDF came out incomplete");
   try {

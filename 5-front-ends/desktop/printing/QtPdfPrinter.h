@@ -32,7 +32,7 @@ class QtPdfPrinter final : public QtPagePrinter {
  protected:
   void BeginDocument() override;
   void BeginNextPage() override;
-  void EndDocument() override {}
+  void EndDocument() override;
   void AbortDocument() override;
   void FinishOutput() override;
 
