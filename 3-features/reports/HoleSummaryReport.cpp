@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/Numbers.h"
+#include "form/ShownFieldText.h"
 #include "form/frmMain.h"
+#include "reports/FittedText.h"
 #include "reports/PageLayout.h"
 #include "reports/Printer.h"
 #include "results/ResultCells.h"
@@ -25,6 +27,10 @@ constexpr double kStationsX = 0.5;
 constexpr double kSecondColumnX = 3.0;
 constexpr double kHoleSizeX = 6.0;
 constexpr double kTableTitleX = 3.0;
+// The title block's second column; texts end before the page's right edge.
+constexpr double kLeftX = 0.5;
+constexpr double kRightX = 3.5;
+constexpr double kRightEdge = 7.9;
 
 // The hole table's heading, column headings and first row.
 constexpr double kHoleTitleY = 2.0;
@@ -92,9 +98,11 @@ class HoleSummaryPrinter {
     for (int i = 1; i <= ds_.PointCount; ++i) {
       if (!IsRunEnd(i)) continue;
       ContinueOnNewPageIfFull(Table::Holes);
-      PrintAt(printer_, kStationsX, y_, ds_.HoleSummaryText[i]);
-      PrintAt(printer_, kSecondColumnX, y_, SignedText(PlainIntegerText(ds_.HoleSummaryCount[i])));
-      PrintAt(printer_, kHoleSizeX, y_, HoleSizeText(f_, i, kCircularOpeningShortPattern));
+      PrintFitted(printer_, kStationsX, y_, ds_.HoleSummaryText[i], kSecondColumnX - kTextGap);
+      PrintFitted(printer_, kSecondColumnX, y_,
+                  SignedText(PlainIntegerText(ds_.HoleSummaryCount[i])), kHoleSizeX - kTextGap);
+      PrintFitted(printer_, kHoleSizeX, y_, HoleSizeText(f_, i, kCircularOpeningShortPattern),
+                  kRightEdge);
       y_ += kRowStep;
     }
 
@@ -112,14 +120,22 @@ class HoleSummaryPrinter {
     for (int i = 1; i <= ds_.PointCount; ++i) {
       if (!IsRunEnd(i)) continue;
       ContinueOnNewPageIfFull(Table::Spacing);
-      PrintAt(printer_, kStationsX, y_, ds_.HoleSummaryText[i]);
-      PrintAt(printer_, kSecondColumnX, y_, SignedText(ShortestText(ds_.PointFurrowSpacing[i])));
+      PrintFitted(printer_, kStationsX, y_, ds_.HoleSummaryText[i], kSecondColumnX - kTextGap);
+      PrintFitted(printer_, kSecondColumnX, y_, SignedText(ShortestText(ds_.PointFurrowSpacing[i])),
+                  kRightEdge);
       y_ += kRowStep;
     }
     printer_.EndDoc();
   }
 
  private:
+  void PrintLeft(double y, std::string_view text) {
+    PrintFitted(printer_, kLeftX, y, text, kRightX - kTextGap);
+  }
+  void PrintRight(double y, std::string_view text) {
+    PrintFitted(printer_, kRightX, y, text, kRightEdge);
+  }
+
   bool IsRunEnd(int i) const { return ds_.HoleFlow[i] > 0 && !ds_.HoleSummaryText[i].empty(); }
 
   void PrintTitleBlock() {
@@ -131,14 +147,14 @@ class HoleSummaryPrinter {
     PrintCentred(printer_, 0.6, "Verodizoz");
     PrintCentred(printer_, 0.8, DesignTitle(ds_));
     printer_.SetFontSize(kTextSize);
-    PrintAt(printer_, 0.5, 1.0, "Saved as " + ds_.FilePath);
-    PrintAt(printer_, 0.5, 1.2, "Name: " + f_.txtInfo[kNameField].Text());
-    PrintAt(printer_, 3.5, 1.2, "Date: " + f_.txtInfo[kDateField].Text());
-    PrintAt(printer_, 0.5, 1.4, "GPM: " + f_.txtInfo[kGpmField].Text());
-    PrintAt(printer_, 3.5, 1.4, "Location: " + f_.txtInfo[kLocationField].Text());
-    PrintAt(printer_, 0.5, 1.6,
-            "Distribution Uniformity: " + FormatPattern(ds_.DistUniformity, "###.#"));
-    PrintAt(printer_, 3.5, 1.6, "Acres: " + FormatPattern(ds_.TotalAcres, "####.#"));
+    PrintAt(printer_, kLeftX, 1.0,
+            PathShortened(printer_, "Saved as ", ds_.FilePath, kRightEdge - kLeftX));
+    PrintLeft(1.2, "Name: " + ShownFieldText(f_.txtInfo[kNameField]));
+    PrintRight(1.2, "Date: " + ShownFieldText(f_.txtInfo[kDateField]));
+    PrintLeft(1.4, "GPM: " + ShownFieldText(f_.txtInfo[kGpmField]));
+    PrintRight(1.4, "Location: " + ShownFieldText(f_.txtInfo[kLocationField]));
+    PrintLeft(1.6, "Distribution Uniformity: " + FormatPattern(ds_.DistUniformity, "###.#"));
+    PrintRight(1.6, "Acres: " + FormatPattern(ds_.TotalAcres, "####.#"));
   }
 
   void PrintHoleHeading() {

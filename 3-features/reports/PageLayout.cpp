@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/Numbers.h"
+#include "form/ShownFieldText.h"
 #include "form/frmMain.h"
+#include "reports/FittedText.h"
 #include "reports/Printer.h"
 
 namespace rz {
@@ -87,14 +89,26 @@ std::string ReadingModeLine(const std::string& mode) {
   return "";
 }
 
+// The two columns of the information block; a text of the left one ends
+// before the right one, a text of the right one before the page's edge.
+constexpr double kInfoLeft = 0.5, kInfoRight = 4.0;
+
+void PrintLeft(Printer& printer, double y, std::string_view text) {
+  PrintFitted(printer, kInfoLeft, y, text, kInfoRight - kTextGap);
+}
+
+void PrintRight(Printer& printer, double y, std::string_view text) {
+  PrintFitted(printer, kInfoRight, y, text, kRuleRight);
+}
+
 void PrintInformationBlock(frmMain& f, Printer& printer) {
   const DesignState& ds = f.ds;
-  constexpr double kLeft = 0.5, kRight = 4.0;
-  PrintAt(printer, kRight, 1.4, "Date:" + f.txtInfo[kDateField].Text());
-  PrintAt(printer, kLeft, 1.6, "GPM: " + f.txtInfo[kGpmField].Text());
+  constexpr double kLeft = kInfoLeft, kRight = kInfoRight;
+  PrintRight(printer, 1.4, "Date:" + ShownFieldText(f.txtInfo[kDateField]));
+  PrintLeft(printer, 1.6, "GPM: " + ShownFieldText(f.txtInfo[kGpmField]));
   PrintAt(printer, kRight, 1.6, ReadingModeLine(f.txtInfo[kReadingModeField].Text()));
-  PrintAt(printer, kLeft, 1.8, "Target Head: " + f.txtInfo[kTargetHeadField].Text());
-  PrintAt(printer, kRight, 1.8, "Location: " + f.txtInfo[kLocationField].Text());
+  PrintLeft(printer, 1.8, "Target Head: " + ShownFieldText(f.txtInfo[kTargetHeadField]));
+  PrintRight(printer, 1.8, "Location: " + ShownFieldText(f.txtInfo[kLocationField]));
   PrintAt(printer, kLeft, 2.0, "Maximum Head: " + FormatPattern(ds.MaxHead, "##.00"));
   PrintAt(printer, kRight, 2.0,
           "Maximum Head Station: " + std::string(" ") + PlainIntegerText(ds.MaxHeadStation));
@@ -109,7 +123,7 @@ void PrintInformationBlock(frmMain& f, Printer& printer) {
   PrintAt(printer, kRight, 2.6, "Acres = " + FormatPattern(ds.TotalAcres, "###0.0"));
   // The slope designs carry their crown slope line, as the results view shows it.
   if (f.mnuDesignConstSlope.Checked || f.mnuDesignDualSlope.Checked) {
-    PrintAt(printer, kLeft, 2.8, f.lblCrownSlope.Caption.get());
+    PrintFitted(printer, kLeft, 2.8, f.lblCrownSlope.Caption.get(), kRuleRight);
   }
 }
 
@@ -148,8 +162,9 @@ void PrintPageHeader(frmMain& f, Printer& printer, double bandTop) {
   PrintCentred(printer, 0.6, kLongTitle);
   PrintCentred(printer, 0.8, DesignTitle(f.ds));
   printer.SetFontSize(kTextSize);
-  PrintAt(printer, 0.5, 1.1, "Saved as " + f.ds.FilePath);
-  PrintAt(printer, 0.5, 1.4, "Name: " + f.txtInfo[kNameField].Text());
+  PrintAt(printer, kInfoLeft, 1.1,
+          PathShortened(printer, "Saved as ", f.ds.FilePath, kRuleRight - kInfoLeft));
+  PrintLeft(printer, 1.4, "Name: " + ShownFieldText(f.txtInfo[kNameField]));
 
   printer.SetDrawWidth(kHeavyRule);
   printer.Line(kRuleLeft, bandTop, kRuleRight, bandTop);
@@ -168,20 +183,24 @@ ReportBody::ReportBody(frmMain& f, Printer& printer, double bodyTop, double firs
     : f_(f), printer_(printer), top_(bodyTop), y_(firstRowY) {}
 
 void ReportBody::PrintRow(const std::string (&cells)[kCells], bool moreRowsFollow) {
+  // Each cell's text keeps to its column, left of the rule after it.
   for (int col = 0; col < kCells; ++col)
-    PrintAt(printer_, kCellX[col], y_, cells[col]);
-  const double lineHeight = printer_.TextHeight(cells[0]);
+    PrintFitted(printer_, kCellX[col], y_, cells[col], kRuleX[col + 1] - kRuleClearance);
+  const double lineHeight = printer_.LineHeight();
   y_ += lineHeight;
-  DrawRules();
   if (y_ >= kPageBottom && moreRowsFollow) BreakPage(lineHeight);
 }
 
+// The vertical rules grow with the table, each from the body's top down to the
+// last row; on paper only their final length shows, so each page's rules are
+// drawn once, when the page's last row is known.
 void ReportBody::DrawRules() {
   for (double x : kRuleX)
     printer_.Line(x, top_, x, y_);
 }
 
 void ReportBody::BreakPage(double lineHeight) {
+  DrawRules();
   printer_.Line(kRuleLeft, y_, kRuleRight, y_);
   printer_.NewPage();
   PrintPageHeader(f_, printer_, kLaterPageBandTop);
@@ -190,6 +209,7 @@ void ReportBody::BreakPage(double lineHeight) {
 }
 
 void ReportBody::EndTable() {
+  DrawRules();
   printer_.Line(kRuleLeft, y_, kRuleRight, y_);
   printer_.SetDrawWidth(kFinalDrawWidth);
   printer_.EndDoc();

@@ -42,7 +42,8 @@ void PrintPageHeader(frmMain& f, Printer& printer, double bandTop);
 void PrintReportHeader(frmMain& f, Printer& printer);
 
 // The ruled table body of a design report: twelve cells a row, thirteen
-// vertical rules that grow with the table, page breaks and the bottom rule.
+// vertical rules from the body's top to its last row on each page, page breaks
+// and the bottom rule.
 class ReportBody {
  public:
   // One cell per results column; the spare column prints the accumulated flow.
@@ -52,11 +53,12 @@ class ReportBody {
   ReportBody(frmMain& f, Printer& printer, double bodyTop, double firstRowY);
 
   // Prints one row's cell texts at the current row position (empty cells
-  // print nothing), moves down one line of the station text and draws the
-  // rules down to there. When the page is full and more rows follow, rules it
-  // off and continues on a new page under a repeated header.
+  // print nothing) and moves down one line. When the page is full and more
+  // rows follow, draws its rules, rules it off and continues on a new page
+  // under a repeated header.
   void PrintRow(const std::string (&cells)[kCells], bool moreRowsFollow);
-  // Rules off the table, puts the line width back to 1 and ends the document.
+  // Draws the last page's rules, rules off the table, puts the line width back
+  // to 1 and ends the document.
   void EndTable();
 
  private:

@@ -66,7 +66,29 @@ void RunPrintCommand(frmMain& f, ReportKind kind) {
 
 }  // namespace
 
+std::string ReportTitle(const frmMain& f, ReportKind kind) {
+  std::string title;
+  switch (kind) {
+    case ReportKind::Summary:
+      title = "Summary Report";
+      break;
+    case ReportKind::Complete:
+      title = "Complete Design Report";
+      break;
+    case ReportKind::Holes:
+      title = "Hole Summary";
+      break;
+    case ReportKind::Profile:
+      title = kProfilePlotTitle;
+      break;
+  }
+  const std::string& name = f.txtInfo[kNameField].Text();
+  if (!name.empty()) title += " - " + name;
+  return title;
+}
+
 std::optional<ReportError> PrintReport(frmMain& f, ReportKind kind, Printer& printer) {
+  printer.SetTitle(ReportTitle(f, kind));
   switch (kind) {
     case ReportKind::Summary:
       return PrintSummaryReport(f, printer);

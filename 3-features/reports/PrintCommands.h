@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "reports/ReportError.h"
 
@@ -27,8 +28,14 @@ void mnuPrtHoleSummary_Click(frmMain& f);
 // what failed and what to do.
 void PrintProfilePlot(frmMain& f, const ProfilePlot& plot);
 
-// Prints one copy of the report as one document on the printer; the error
-// that stopped it, if any (its unfinished document is discarded).
+// The title a report's output carries (a PDF file's Title, a print job's
+// name): the report's name, then " - " and the design's Name when it has one
+// ("Complete Design Report - Smith Farms").
+std::string ReportTitle(const frmMain& f, ReportKind kind);
+
+// Prints one copy of the report as one document on the printer, titled with
+// its ReportTitle; the error that stopped it, if any (its unfinished document
+// is discarded).
 std::optional<ReportError> PrintReport(frmMain& f, ReportKind kind, Printer& printer);
 
 }  // namespace rz

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "filesyntax/ShownText.h"
+
 namespace rz {
 
 void Printer::ScaleInches() {
@@ -18,24 +20,33 @@ void Printer::Scale(double left, double top, double right, double bottom) {
 }
 
 double Printer::TextWidth(std::string_view text) {
-  return MeasureText(text, fontSize_).width / std::fabs(x_.inchesPerUnit);
+  return MeasureText(PrintedText(text), fontSize_).width / std::fabs(x_.inchesPerUnit);
 }
 
 double Printer::TextHeight(std::string_view text) {
-  return MeasureText(text, fontSize_).height / std::fabs(y_.inchesPerUnit);
+  return MeasureText(PrintedText(text), fontSize_).height / std::fabs(y_.inchesPerUnit);
+}
+
+double Printer::LineHeight() {
+  return MeasureLineHeight(fontSize_) / std::fabs(y_.inchesPerUnit);
+}
+
+std::string Printer::PrintedText(std::string_view text) {
+  return Shortened(text, kLongestPrintedText);
 }
 
 void Printer::Print(std::string_view text) {
-  EnsureDocument();
-  DrawText(x_.ToInches(CurrentX), y_.ToInches(CurrentY), text, fontSize_);
+  if (Drawing())
+    DrawText(x_.ToInches(CurrentX), y_.ToInches(CurrentY), PrintedText(text), fontSize_);
   // The line break: back to the left edge, one line lower.
-  CurrentY += TextHeight(text);
+  CurrentY += LineHeight();
   CurrentX = x_.origin;
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2) {
-  EnsureDocument();
-  DrawLine(x_.ToInches(x1), y_.ToInches(y1), x_.ToInches(x2), y_.ToInches(y2), CurrentStroke());
+  if (Drawing()) {
+    DrawLine(x_.ToInches(x1), y_.ToInches(y1), x_.ToInches(x2), y_.ToInches(y2), CurrentStroke());
+  }
   CurrentX = x2;
   CurrentY = y2;
 }
@@ -50,8 +61,7 @@ std::vector<PagePoint> Printer::ToInches(const std::vector<PagePoint>& points) c
 
 void Printer::Polyline(const std::vector<PagePoint>& points) {
   if (points.empty()) return;
-  EnsureDocument();
-  if (points.size() > 1) DrawPolyline(ToInches(points), CurrentStroke());
+  if (points.size() > 1 && Drawing()) DrawPolyline(ToInches(points), CurrentStroke());
   CurrentX = points.back().x;
   CurrentY = points.back().y;
 }
@@ -59,36 +69,52 @@ void Printer::Polyline(const std::vector<PagePoint>& points) {
 void Printer::FillPolygon(const std::vector<PagePoint>& points, Color fill) {
   // Fewer than three corners enclose nothing.
   if (points.size() < 3) return;
-  EnsureDocument();
-  DrawFilledPolygon(ToInches(points), fill);
+  if (Drawing()) DrawFilledPolygon(ToInches(points), fill);
 }
 
 void Printer::NewPage() {
   EnsureDocument();
-  BeginNextPage();
+  // The device turns its page only between two pages of the range.
+  if (deviceOpen_ && PageInRange(page_ + 1)) BeginNextPage();
   ++page_;
   CurrentX = x_.origin;
   CurrentY = y_.origin;
 }
 
+void Printer::SetPageRange(int first, int last) {
+  firstPage_ = first > 0 ? first : 0;
+  lastPage_ = last > 0 ? last : 0;
+}
+
 void Printer::EnsureDocument() {
   if (documentOpen_) return;
-  BeginDocument();
   documentOpen_ = true;
   page_ = 1;
 }
 
+bool Printer::Drawing() {
+  EnsureDocument();
+  if (!PageInRange(page_)) return false;
+  if (!deviceOpen_) {
+    BeginDocument();
+    deviceOpen_ = true;
+  }
+  return true;
+}
+
 void Printer::EndDoc() {
-  if (documentOpen_) {
-    documentOpen_ = false;
+  documentOpen_ = false;
+  if (deviceOpen_) {
+    deviceOpen_ = false;
     EndDocument();
   }
   ResetForNextDocument();
 }
 
 void Printer::KillDoc() {
-  if (documentOpen_) {
-    documentOpen_ = false;
+  documentOpen_ = false;
+  if (deviceOpen_) {
+    deviceOpen_ = false;
     AbortDocument();
   }
   ResetForNextDocument();

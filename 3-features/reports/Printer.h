@@ -48,6 +48,10 @@ class Printer {
   static constexpr double kDefaultFontSize = 10;
   // The line width of a new printer (device pixels).
   static constexpr int kDefaultDrawWidth = 1;
+  // More characters than a line of any page holds: a longer text (a cell of a
+  // design file, which keeps it whole) is printed and measured shortened to
+  // this, so that the time and memory of a report never grow with it.
+  static constexpr size_t kLongestPrintedText = 500;
 
   Printer() = default;
   Printer(const Printer&) = delete;
@@ -72,6 +76,9 @@ class Printer {
   // Width and height of a text in the current font, in the units in force.
   double TextWidth(std::string_view text);
   double TextHeight(std::string_view text);
+  // The height of one line of text in the current font, whatever the text:
+  // the font's own line height, in the units in force.
+  double LineHeight();
   // Prints the text with its top-left corner at the current position, then
   // moves the current position to the start of the next line.
   void Print(std::string_view text);
@@ -103,6 +110,15 @@ class Printer {
   // or the last document ended; its pages are numbered from 1.
   void NewPage();
   int Page() const { return page_; }
+  // The pages of each document that reach the device, from `first` to `last`
+  // (numbered from 1; 0 for either end: no limit there). Pages outside are
+  // composed as usual, with their page numbers, but nothing of them is drawn,
+  // and a document none of whose pages is in the range draws nothing at all.
+  void SetPageRange(int first, int last);
+  // The title the output carries (a PDF file's Title, a print job's name),
+  // set before the document's first text or line.
+  void SetTitle(std::string title) { title_ = std::move(title); }
+  const std::string& Title() const { return title_; }
   // Ends the document: a printer prints it, a file keeps it.
   void EndDoc();
   // Discards the unfinished document.
@@ -125,6 +141,8 @@ class Printer {
   // The device, in inches from the top-left corner of its printable area.
   virtual Extent PrintableArea() const = 0;
   virtual Extent MeasureText(std::string_view text, double points) = 0;
+  // The line height of the face at this size; by default that of an empty text.
+  virtual double MeasureLineHeight(double points) { return MeasureText({}, points).height; }
   virtual void BeginDocument() = 0;
   virtual void DrawText(double x, double y, std::string_view text, double points) = 0;
   virtual void DrawLine(double x1, double y1, double x2, double y2, const Stroke& stroke) = 0;
@@ -150,7 +168,14 @@ class Printer {
   };
 
   void EnsureDocument();
+  // Whether what is drawn now reaches the device: the current page is in the
+  // page range. Begins the device's document with the first thing drawn.
+  bool Drawing();
+  bool PageInRange(int page) const {
+    return (firstPage_ == 0 || page >= firstPage_) && (lastPage_ == 0 || page <= lastPage_);
+  }
   void ResetForNextDocument();
+  static std::string PrintedText(std::string_view text);
   Stroke CurrentStroke() const { return {drawWidth_, drawColor_, drawStyle_}; }
   std::vector<PagePoint> ToInches(const std::vector<PagePoint>& points) const;
 
@@ -161,6 +186,10 @@ class Printer {
   LineStyle drawStyle_ = LineStyle::Solid;
   int page_ = 1;
   bool documentOpen_ = false;
+  // The device's document has begun (a page of the range has been drawn on).
+  bool deviceOpen_ = false;
+  int firstPage_ = 0, lastPage_ = 0;
+  std::string title_;
 };
 
 }  // namespace rz

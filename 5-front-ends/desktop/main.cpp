@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "desktop/DesktopProgram.h"
+#include "filesyntax/ShownText.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     args.push_back(arguments[i].toStdString());
   const DesktopCommandLine parsed = rz::qt::ParseDesktopCommandLine(args);
   if (parsed.action == DesktopCommandLine::Action::UsageError) {
-    Write(stderr, "ridaraz: " + parsed.problem + "\n" + rz::qt::DesktopUsage());
+    Write(stderr, rz::WithoutControlCharacters("ridaraz: " + parsed.problem + "\n") +
+                      rz::qt::DesktopUsage());
     return rz::kExitUsage;
   }
 

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QString>
+#include <QTextLayout>
 
 namespace rz {
 
@@ -46,25 +47,68 @@ Printer::Extent QtPagePrinter::PrintableArea() const {
   return printable_;
 }
 
-const QtPagePrinter::Face& QtPagePrinter::FaceOf(double points) {
+QtPagePrinter::Face& QtPagePrinter::FaceOf(double points) {
   auto found = faces_.find(points);
   if (found != faces_.end()) return found->second;
   QFont font(kPrintFace);
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
-  return faces_.emplace(points, Face{font, QFontMetricsF(font, &device_)}).first->second;
+  return faces_.emplace(points, Face{font, QFontMetricsF(font, &device_), {}}).first->second;
+}
+
+const QtPagePrinter::Face::LaidOutText& QtPagePrinter::LaidOut(Face& face, std::string_view text) {
+  auto found = face.laidOut.find(std::string(text));
+  if (found != face.laidOut.end()) return found->second;
+  // Shaped as QPainter::drawText shapes it on this device, on one line of
+  // unlimited width with its top at 0.
+  QTextLayout layout(ToQString(text), face.font, &device_);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  Face::LaidOutText laidOut;
+  if (line.isValid()) {
+    line.setPosition(QPointF(0, 0));
+    laidOut.advance = line.horizontalAdvance();
+  }
+  laidOut.runs = layout.glyphRuns();
+  return face.laidOut.emplace(std::string(text), std::move(laidOut)).first->second;
 }
 
 Printer::Extent QtPagePrinter::MeasureText(std::string_view text, double points) {
-  const QFontMetricsF& metrics = FaceOf(points).metrics;
-  return {metrics.horizontalAdvance(ToQString(text)) / kPrintDevicePixelsPerInch,
-          metrics.height() / kPrintDevicePixelsPerInch};
+  Face& face = FaceOf(points);
+  return {LaidOut(face, text).advance / kPrintDevicePixelsPerInch,
+          face.metrics.height() / kPrintDevicePixelsPerInch};
+}
+
+double QtPagePrinter::MeasureLineHeight(double points) {
+  return FaceOf(points).metrics.height() / kPrintDevicePixelsPerInch;
 }
 
 bool QtPagePrinter::BeginPainting() {
-  painterFontPoints_ = 0;
+  DiscardTexts();
   painterPenKnown_ = false;
   return painter_.begin(&device_);
+}
+
+void QtPagePrinter::FlushTexts() {
+  if (pending_.indexes.isEmpty()) return;
+  // Texts are black whatever colour the last line had.
+  if (!painterPenKnown_ || painterStroke_.color != kBlack) {
+    Stroke black = painterStroke_;
+    black.color = kBlack;
+    UseStroke(black);
+  }
+  QGlyphRun run;
+  run.setRawFont(pending_.font);
+  run.setGlyphIndexes(pending_.indexes);
+  run.setPositions(pending_.positions);
+  painter_.drawGlyphRun(QPointF(0, 0), run);
+  DiscardTexts();
+}
+
+void QtPagePrinter::DiscardTexts() {
+  pending_.indexes.clear();
+  pending_.positions.clear();
 }
 
 void QtPagePrinter::UseStroke(const Stroke& stroke) {
@@ -78,36 +122,36 @@ void QtPagePrinter::UseStroke(const Stroke& stroke) {
 }
 
 void QtPagePrinter::DrawText(double x, double y, std::string_view text, double points) {
-  // Texts are black whatever colour the last line had.
-  if (painterPenKnown_ && painterStroke_.color != kBlack) {
-    Stroke black = painterStroke_;
-    black.color = kBlack;
-    UseStroke(black);
+  const QPointF topLeft(x * kPrintDevicePixelsPerInch, y * kPrintDevicePixelsPerInch);
+  for (const QGlyphRun& run : LaidOut(FaceOf(points), text).runs) {
+    if (pending_.indexes.isEmpty()) {
+      pending_.font = run.rawFont();
+    } else if (!(run.rawFont() == pending_.font)) {
+      FlushTexts();
+      pending_.font = run.rawFont();
+    }
+    pending_.indexes.append(run.glyphIndexes());
+    for (const QPointF& position : run.positions())
+      pending_.positions.append(topLeft + position);
   }
-  const Face& face = FaceOf(points);
-  if (painterFontPoints_ != points) {
-    painter_.setFont(face.font);
-    painterFontPoints_ = points;
-  }
-  // The position is the text's top-left corner; Qt places the baseline.
-  QPointF baseline(x * kPrintDevicePixelsPerInch,
-                   y * kPrintDevicePixelsPerInch + face.metrics.ascent());
-  painter_.drawText(baseline, ToQString(text));
 }
 
 void QtPagePrinter::DrawLine(double x1, double y1, double x2, double y2, const Stroke& stroke) {
+  FlushTexts();
   UseStroke(stroke);
   constexpr double k = kPrintDevicePixelsPerInch;
   painter_.drawLine(QLineF(x1 * k, y1 * k, x2 * k, y2 * k));
 }
 
 void QtPagePrinter::DrawPolyline(const std::vector<PagePoint>& inches, const Stroke& stroke) {
+  FlushTexts();
   UseStroke(stroke);
   const QPolygonF polygon = OnDevice(inches);
   painter_.drawPolyline(polygon);
 }
 
 void QtPagePrinter::DrawFilledPolygon(const std::vector<PagePoint>& inches, Color fill) {
+  FlushTexts();
   const QPolygonF polygon = OnDevice(inches);
   painter_.save();
   painter_.setPen(Qt::NoPen);

@@ -28,20 +28,25 @@ QtSystemPrinter::~QtSystemPrinter() {
 }
 
 void QtSystemPrinter::BeginDocument() {
+  // The print job carries the report's title.
+  printer_->setDocName(QString::fromStdString(Title()));
   if (!BeginPainting()) FailToPrint("the printer cannot be opened");
 }
 
 void QtSystemPrinter::BeginNextPage() {
+  FlushTexts();
   if (!printer_->newPage()) FailToPrint("the printer cannot start a new page");
 }
 
 void QtSystemPrinter::EndDocument() {
+  FlushTexts();
   if (!painter_.end() || printer_->printerState() == QPrinter::Error) {
     FailToPrint("the printer failed while printing");
   }
 }
 
 void QtSystemPrinter::AbortDocument() {
+  DiscardTexts();
   printer_->abort();
   if (painter_.isActive()) painter_.end();
 }

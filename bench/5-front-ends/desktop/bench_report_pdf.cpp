@@ -1,6 +1,11 @@
 // The complete design report of the largest design (a mile of pipe with a hole
-// every foot, 5281 points, planned design run and shown) printed into a PDF
-// file, as the command line's report command does. The budget is 3 s.
+// every foot, 5281 points, planned design run and shown: 106 pages) printed
+// into a PDF file, as the command line's report command does. The budget is
+// 150 ms of CPU. Measured on the 2-core machine: 344 ms of CPU and 803 kB
+// with every cell text shaped and measured on its own and the rules drawn
+// after every row; 122 ms and 283 kB with the line height from the font, each
+// distinct text laid out once, the texts sent as runs of glyphs and each
+// page's rules drawn once.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "ReportWindow.h"
@@ -20,6 +21,54 @@ using Kind = RecordingPrinter::Call::Kind;
 using Texts = std::vector<std::string>;
 
 constexpr double kNear = 1e-9;
+
+// Where the body's thirteen vertical rules stand.
+constexpr double kRuleXs[] = {0.1,  0.87, 1.47, 2.07, 2.77, 3.27, 3.87,
+                              4.57, 5.22, 5.92, 6.37, 7.02, 7.9};
+
+using Lines = std::vector<RecordingPrinter::Call>;
+
+// The rules across the page (x from 0.1 to 7.9) at y, however often drawn.
+Lines RulesAcrossAt(const Lines& lines, double y) {
+  Lines found;
+  for (const auto& line : lines) {
+    if (std::abs(line.y - y) < 1e-6 && std::abs(line.y2 - y) < 1e-6 &&
+        std::abs(line.x - 0.1) < kNear && std::abs(line.x2 - 7.9) < kNear) {
+      found.push_back(line);
+    }
+  }
+  return found;
+}
+
+// The lowest rule across the page: the one under the table.
+RecordingPrinter::Call BottomRule(const Lines& lines) {
+  RecordingPrinter::Call bottom;
+  bottom.y = -1;
+  for (const auto& line : lines) {
+    if (line.y == line.y2 && line.y > bottom.y) bottom = line;
+  }
+  return bottom;
+}
+
+// A page's vertical rules: each of the thirteen drawn once, from the body's
+// top to the rule under the page's last row, in the given width.
+void ExpectVerticalRules(const Lines& lines, double top, double bottom, int width) {
+  Lines vertical;
+  for (const auto& line : lines)
+    if (line.x == line.x2) vertical.push_back(line);
+  ASSERT_EQ(vertical.size(), std::size(kRuleXs));
+  for (double x : kRuleXs) {
+    int drawn = 0;
+    for (const auto& line : vertical) {
+      if (std::abs(line.x - x) > kNear) continue;
+      ++drawn;
+      EXPECT_NEAR(line.y, top, 1e-6) << x;
+      EXPECT_NEAR(line.y2, bottom, 1e-6) << x;
+      EXPECT_EQ(line.width, width) << x;
+    }
+    EXPECT_EQ(drawn, 1) << x;
+  }
+}
 
 // A dual-slope design on rigid pipe with every information field filled.
 struct FilledDesign : ReportWindow {
@@ -103,16 +152,13 @@ TEST(PageLayout, FirstPageTitleBlockInformationBlockAndHeadingBand) {
 
   // The band: two heavy rules across the page at 3 and 3.5; the body's rules
   // below it are heavy too on the first page.
-  std::vector<RecordingPrinter::Call> lines = d.printer->Lines();
-  ASSERT_GE(lines.size(), 2u);
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_NEAR(lines[i].x, 0.1, kNear);
-    EXPECT_NEAR(lines[i].x2, 7.9, kNear);
-    EXPECT_NEAR(lines[i].y, 3 + 0.5 * i, kNear);
-    EXPECT_NEAR(lines[i].y2, 3 + 0.5 * i, kNear);
-    EXPECT_EQ(lines[i].width, 3);
+  const Lines lines = d.printer->Lines();
+  for (double y : {3.0, 3.5}) {
+    const Lines band = RulesAcrossAt(lines, y);
+    ASSERT_EQ(band.size(), 1u) << y;
+    EXPECT_EQ(band[0].width, 3) << y;
   }
-  EXPECT_EQ(lines[2].width, 3);
+  ExpectVerticalRules(lines, 3.5, BottomRule(lines).y, 3);
 }
 
 TEST(PageLayout, EmptyFieldsUnknownReadingModeAndNoDesignKind) {
@@ -203,16 +249,13 @@ TEST(DesignReports, CompleteReportPrintsARowPerPointAndALastDryPointAddsTheTotal
   std::vector<RecordingPrinter::Call> texts = d.printer->Texts();
   const double lineHeight = 1.15 * 10 / 72 / (10.5 / 11);
   EXPECT_NEAR(d.printer->FindText("90")->y, 3.55 + 2 * lineHeight, 1e-6);
-  std::vector<RecordingPrinter::Call> lines = d.printer->Lines();
-  const auto& bottom = lines.back();
+  const Lines lines = d.printer->Lines();
+  const auto bottom = BottomRule(lines);
   EXPECT_NEAR(bottom.y, 3.55 + 3 * lineHeight, 1e-6);
   EXPECT_NEAR(bottom.x, 0.1, kNear);
   EXPECT_NEAR(bottom.x2, 7.9, kNear);
-  // The thirteen rules before it reach the same depth from the body top 3.45.
-  for (size_t i = lines.size() - 14; i < lines.size() - 1; ++i) {
-    EXPECT_NEAR(lines[i].y, 3.45, 1e-6);
-    EXPECT_NEAR(lines[i].y2, bottom.y, 1e-6);
-  }
+  // The thirteen rules reach the same depth from the body top 3.45.
+  ExpectVerticalRules(lines, 3.45, bottom.y, 3);
   EXPECT_EQ(d.printer->Count(Kind::EndDoc), 1);
   EXPECT_EQ(d.printer->DrawWidth(), 1);
 }
@@ -353,11 +396,13 @@ TEST(DesignReports, ALongTableRepeatsTheTitleBlockAndBandOnTheNextPage) {
   ASSERT_NE(lastOnPage1, nullptr);
   EXPECT_EQ(d.printer->FindText(std::to_string(30 * firstPageRows), 1, 1), nullptr);
 
-  // Page 1 ends with a rule under its last row.
-  std::vector<RecordingPrinter::Call> page1Lines = d.printer->Lines(1, 1);
-  EXPECT_NEAR(page1Lines.back().y, lastOnPage1->y + lineHeight, 1e-6);
-  EXPECT_NEAR(page1Lines.back().y2, page1Lines.back().y, kNear);
-  EXPECT_EQ(page1Lines.back().width, 3);
+  // Page 1 ends with a rule under its last row, its column rules reaching it.
+  const Lines page1Lines = d.printer->Lines(1, 1);
+  const auto page1Bottom = BottomRule(page1Lines);
+  EXPECT_NEAR(page1Bottom.y, lastOnPage1->y + lineHeight, 1e-6);
+  EXPECT_EQ(RulesAcrossAt(page1Lines, page1Bottom.y).size(), 1u);
+  EXPECT_EQ(page1Bottom.width, 3);
+  ExpectVerticalRules(page1Lines, 3.45, page1Bottom.y, 3);
 
   // Page 2: the page number in the body's 10 points, the title block, no
   // information block, the band at 1.7 and lighter rules from 2.2.
@@ -371,16 +416,78 @@ TEST(DesignReports, ALongTableRepeatsTheTitleBlockAndBandOnTheNextPage) {
     EXPECT_NE(d.printer->FindText(text, 1, 2), nullptr) << text;
   }
   EXPECT_EQ(d.printer->FindText("GPM: ", 1, 2), nullptr);
-  std::vector<RecordingPrinter::Call> page2Lines = d.printer->Lines(1, 2);
-  EXPECT_NEAR(page2Lines[0].y, 1.7, kNear);
-  EXPECT_NEAR(page2Lines[1].y, 2.2, kNear);
-  EXPECT_EQ(page2Lines[0].width, 3);
-  EXPECT_EQ(page2Lines[2].width, 2);
-  EXPECT_NEAR(page2Lines[2].y, 2.2, kNear);
+  const Lines page2Lines = d.printer->Lines(1, 2);
+  for (double y : {1.7, 2.2}) {
+    const Lines band = RulesAcrossAt(page2Lines, y);
+    ASSERT_EQ(band.size(), 1u) << y;
+    EXPECT_EQ(band[0].width, 3) << y;
+  }
+  ExpectVerticalRules(page2Lines, 2.2, BottomRule(page2Lines).y, 2);
   const auto* firstOnPage2 = d.printer->FindText(std::to_string(30 * firstPageRows), 1, 2);
   ASSERT_NE(firstOnPage2, nullptr);
   EXPECT_NEAR(firstOnPage2->y, 2.2 + lineHeight - 0.05, 1e-6);
   EXPECT_NE(d.printer->FindText("1770", 1, 2), nullptr);
+}
+
+// The print dialog's page range: the pages outside it are composed (page
+// numbers run on) but nothing of them reaches the printer.
+TEST(PrintCommands, OnlyThePagesOfTheRangeChosenArePrinted) {
+  struct Case {
+    int first, last;
+    std::vector<int> pages;  // the pages printed of each copy
+  };
+  const Case cases[] = {{0, 0, {1, 2, 3}}, {2, 2, {2}}, {2, 0, {2, 3}}, {0, 1, {1}}, {4, 9, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + "-" + std::to_string(c.last));
+    ReportWindow d;
+    d.Survey({{"0", "1/2"}, {"3570", "1/2"}});
+    d.Points(test::WateredRun(120));
+    d.printer->SetPageRange(c.first, c.last);
+    d.AnswerPrint(2);
+    mnuPrintComplete_Click(d.f);
+    EXPECT_TRUE(d.platform.messages.empty());
+    for (int copy = 1; copy <= 2; ++copy) {
+      std::vector<int> printed;
+      for (const auto& text : d.printer->Texts(copy)) {
+        if (text.text.starts_with("Page ")) printed.push_back(std::stoi(text.text.substr(5)));
+      }
+      if (c.pages.empty()) {
+        EXPECT_TRUE(printed.empty());
+        continue;
+      }
+      EXPECT_EQ(printed, c.pages);
+      // Each page printed is whole: its header and rules.
+      for (int page : c.pages) {
+        EXPECT_NE(d.printer->FindText("RERIVOZOV", copy, page), nullptr) << page;
+        EXPECT_EQ(BottomRule(d.printer->Lines(copy, page)).width > 0, true) << page;
+      }
+    }
+    // The printer turns a page only between two pages of the range.
+    const int turns = c.pages.empty() ? 0 : 2 * (static_cast<int>(c.pages.size()) - 1);
+    EXPECT_EQ(d.printer->Count(Kind::NewPage), turns);
+    EXPECT_EQ(d.printer->Count(Kind::EndDoc), c.pages.empty() ? 0 : 2);
+    EXPECT_EQ(d.printer->Count(Kind::Finish), 1);
+  }
+}
+
+TEST(PrintCommands, EachOutputIsTitledWithItsReportAndTheDesignsName) {
+  FilledDesign d;
+  const std::pair<ReportKind, const char*> titles[] = {
+      {ReportKind::Summary, "Summary Report - Smith Farms"},
+      {ReportKind::Complete, "Complete Design Report - Smith Farms"},
+      {ReportKind::Holes, "Hole Summary - Smith Farms"},
+      {ReportKind::Profile, "Profile Plot - Smith Farms"},
+  };
+  for (const auto& [kind, title] : titles) {
+    RecordingPrinter printer;
+    ASSERT_FALSE(PrintReport(d.f, kind, printer));
+    EXPECT_EQ(printer.Title(), title);
+  }
+  d.f.txtInfo[0].SetText("");
+  EXPECT_EQ(ReportTitle(d.f, ReportKind::Complete), "Complete Design Report");
+  RecordingPrinter printer;
+  ASSERT_FALSE(PrintReport(d.f, ReportKind::Profile, printer));
+  EXPECT_EQ(printer.Title(), "Profile Plot");
 }
 
 TEST(PrintCommands, CancelEndsQuietlyAndErrorsShowTheirNumber) {

@@ -98,7 +98,9 @@ const std::pair<const char*, ReportKind> kReports[] = {
 // Every word the report code prints for the design, in the order printed,
 // but for the headers of later pages: the PDF's own text metrics may break its
 // pages after other rows than the recording printer's do.
-std::vector<std::string> PrintedWords(const test::ResultsSample& sample, ReportKind kind) {
+// The title the report gives its output goes to *title.
+std::vector<std::string> PrintedWords(const test::ResultsSample& sample, ReportKind kind,
+                                      std::string* title = nullptr) {
   const double laterPageBodyTop = kind == ReportKind::Holes ? 2.45 : 2.25;
   LoadedWindow w(sample.defaults ? ReadBytes(kDesigns + sample.defaults) : "");
   w.f().ds.FileTitle = w.f().ds.FilePath = kDesigns + sample.design;
@@ -106,6 +108,7 @@ std::vector<std::string> PrintedWords(const test::ResultsSample& sample, ReportK
   EXPECT_TRUE(OpenDesignFile(w.f())) << sample.design;
   RecordingPrinter printer;
   EXPECT_FALSE(PrintReport(w.f(), kind, printer).has_value());
+  if (title) *title = printer.Title();
   std::vector<std::string> words;
   for (const auto& call : printer.Texts()) {
     if (call.page > 1 && call.y < laterPageBodyTop) continue;
@@ -127,12 +130,18 @@ TEST(ReportCommandProgram, PdfsOfEveryKindHoldEveryTextTheReportPrints) {
                                       " out.pdf --defaults " + defaults);
       ASSERT_EQ(run.status, 0) << run.err;
       EXPECT_EQ(run.err, "");
-      EXPECT_NE(Output(folder, "pdfinfo out.pdf").find("612 x 792 pts (letter)"),
-                std::string::npos);
+      const std::string info = Output(folder, "pdfinfo out.pdf");
+      EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos);
 
       // The PDF's text, in the order drawn, holds the report's words in order.
       std::vector<std::string> inPdf = Words(Output(folder, "pdftotext -raw out.pdf -"));
-      std::vector<std::string> printed = PrintedWords(sample, kind);
+      std::string title;
+      std::vector<std::string> printed = PrintedWords(sample, kind, &title);
+      // Its metadata name the report, the design and the program.
+      EXPECT_NE(("\n" + info).find("\nTitle:           " + title + "\n"), std::string::npos)
+          << info;
+      EXPECT_NE(title.find(" - "), std::string::npos) << title;
+      EXPECT_NE(info.find("\nCreator:         RIDARAZ 1.1.1\n"), std::string::npos) << info;
       ASSERT_GT(printed.size(), 40u);
       size_t at = 0;
       for (const std::string& word : printed) {
