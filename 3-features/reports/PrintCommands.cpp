@@ -58,6 +58,24 @@ void RunPrintCommand(frmMain& f, const CopyPrinter& printCopy, const PrintDialog
   }
 }
 
+// The report in the preview window; each time the window asks (the preview,
+// a printout from it) the copies are printed as the print command prints them.
+void PreviewReport(frmMain& f, ReportKind kind) {
+  PrintPreviewRequest request;
+  request.title = ReportTitle(f, kind);
+  request.compose = [&f, kind](Printer& printer, int copies) {
+    for (int copy = 1; copy <= copies; ++copy) {
+      if (std::optional<ReportError> error = PrintReport(f, kind, printer)) {
+        ShowPrintError(f, *error);
+        return false;
+      }
+    }
+    return true;
+  };
+  request.failed = [&f](int errorNumber) { ShowPrintError(f, {errorNumber, ""}); };
+  f.platform.PrintPreview(request);
+}
+
 void RunPrintCommand(frmMain& f, ReportKind kind) {
   RunPrintCommand(
       f, [&](Printer& printer) { return PrintReport(f, kind, printer); }, f.platform.PrintDialog(),
@@ -112,6 +130,18 @@ void mnuPrintComplete_Click(frmMain& f) {
 
 void mnuPrtHoleSummary_Click(frmMain& f) {
   RunPrintCommand(f, ReportKind::Holes);
+}
+
+void mnuPreviewSummary_Click(frmMain& f) {
+  PreviewReport(f, ReportKind::Summary);
+}
+
+void mnuPreviewComplete_Click(frmMain& f) {
+  PreviewReport(f, ReportKind::Complete);
+}
+
+void mnuPreviewHoles_Click(frmMain& f) {
+  PreviewReport(f, ReportKind::Holes);
 }
 
 void PrintProfilePlot(frmMain& f, const ProfilePlot& plot) {
