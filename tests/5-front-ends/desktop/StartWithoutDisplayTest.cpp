@@ -12,15 +12,15 @@
 namespace rz {
 namespace {
 
-struct Run {
+struct ProgramRun {
   int status = -1;
   std::string output;
 };
 
 // Runs the program with the environment given, its output and its errors
 // together.
-Run RunProgram(const std::string& environment) {
-  Run run;
+ProgramRun RunProgram(const std::string& environment) {
+  ProgramRun run;
   const std::string command = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " +
                               environment + " '" RIDARAZ_DESKTOP "' 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
@@ -45,7 +45,7 @@ TEST(StartWithoutDisplay, OneLineSaysWhatIsMissingAndTheProgramExitsWithTwo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.environment);
-    const Run run = RunProgram(c.environment);
+    const ProgramRun run = RunProgram(c.environment);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.output, qt::NoDisplayLine(c.environment[0] ? ":987" : nullptr, nullptr) + "\n");
     EXPECT_NE(run.output.find(c.missing), std::string::npos) << run.output;
