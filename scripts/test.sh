@@ -16,4 +16,8 @@ scripts/build.sh build
 scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDARAZ_SANITIZE=ON -DRIDARAZ_BUILD_GUI=OFF -DRIDARAZ_BUILD_BENCH=OFF
 (cd build-sanitize && RIDARAZ_RANDOM_CASES=${RIDARAZ_RANDOM_CASES:-150} \
   ctest --output-on-failure -j"$(nproc)")
+# Fuzzing: each libFuzzer target runs briefly on its corpus and regression
+# cases (scripts/fuzz.sh runs the long campaign).
+scripts/fuzz-smoke.sh
+
 echo "All tests passed."

@@ -1,6 +1,15 @@
 #include "engine/LargeBlocks.h"
 
-#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+// The address sanitizer, as GCC and as clang say it is on.
+#if defined(__SANITIZE_ADDRESS__)
+#define RIDARAZ_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RIDARAZ_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(__linux__) && !defined(RIDARAZ_ADDRESS_SANITIZER)
 #define RIDARAZ_MAPPED_BLOCKS 1
 #include <sys/mman.h>
 
@@ -52,8 +61,8 @@ void* AllocateLargeBlock(std::size_t bytes) {
   return ::operator new(bytes);
 }
 
-void FreeLargeBlock(void* block, std::size_t bytes) noexcept {
-  ::operator delete(block, bytes);
+void FreeLargeBlock(void* block, std::size_t) noexcept {
+  ::operator delete(block);
 }
 
 #endif

@@ -1,5 +1,6 @@
 #include "form/frmMain.h"
 
+#include "filesyntax/ShownText.h"
 #include "form/ShownTable.h"
 
 namespace rz {
@@ -191,7 +192,10 @@ frmMain::frmMain(Platform& p) : platform(p) {
 MsgResult MsgBox(frmMain& f, const std::string& text, MsgButtons buttons,
                  const std::string& title) {
   f.platform.SyncView();
-  return f.platform.MessageBox(text, buttons, title.empty() ? kAppTitle : title);
+  // Messages quote texts from files and the clipboard: a dialog and standard
+  // error show them without control characters and without endless lines.
+  return f.platform.MessageBox(ShownMessage(text), buttons,
+                               title.empty() ? kAppTitle : ShownMessage(title));
 }
 
 }  // namespace rz

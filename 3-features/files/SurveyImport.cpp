@@ -1,9 +1,7 @@
 #include "files/SurveyImport.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "filesyntax/FileError.h"
 #include "filesyntax/FileIO.h"
@@ -52,17 +50,14 @@ void mnuImportSurvey_Click(frmMain& f) {
 }
 
 bool ImportSurveyFrom(frmMain& f, const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > kLargestSurveyFile) {
-    MsgBox(f, "Nothing was imported: " + Named(path) + " holds " + std::to_string(size) +
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(path, kLargestSurveyFile);
+  } catch (const FileTooLarge& tooLarge) {
+    MsgBox(f, "Nothing was imported: " + Named(path) + " holds " + std::to_string(tooLarge.size()) +
                   " bytes, more than any survey (at most 1 MB).\nChoose the survey's file and "
                   "import it again.");
     return false;
-  }
-  std::string bytes;
-  try {
-    bytes = ReadFileBytes(path);
   } catch (const FileError&) {
     MsgBox(f, "Nothing was imported: " + Named(path) +
                   " cannot be read (it is missing, a folder, or not readable).\nCheck the file "

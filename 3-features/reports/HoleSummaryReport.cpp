@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Numbers.h"
+#include "form/ShownFieldText.h"
 #include "form/frmMain.h"
 #include "reports/FittedText.h"
 #include "reports/PageLayout.h"
@@ -148,10 +149,10 @@ class HoleSummaryPrinter {
     printer_.SetFontSize(kTextSize);
     PrintAt(printer_, kLeftX, 1.0,
             PathShortened(printer_, "Saved as ", ds_.FilePath, kRightEdge - kLeftX));
-    PrintLeft(1.2, "Name: " + f_.txtInfo[kNameField].Text());
-    PrintRight(1.2, "Date: " + f_.txtInfo[kDateField].Text());
-    PrintLeft(1.4, "GPM: " + f_.txtInfo[kGpmField].Text());
-    PrintRight(1.4, "Location: " + f_.txtInfo[kLocationField].Text());
+    PrintLeft(1.2, "Name: " + ShownFieldText(f_.txtInfo[kNameField]));
+    PrintRight(1.2, "Date: " + ShownFieldText(f_.txtInfo[kDateField]));
+    PrintLeft(1.4, "GPM: " + ShownFieldText(f_.txtInfo[kGpmField]));
+    PrintRight(1.4, "Location: " + ShownFieldText(f_.txtInfo[kLocationField]));
     PrintLeft(1.6, "Distribution Uniformity: " + FormatPattern(ds_.DistUniformity, "###.#"));
     PrintRight(1.6, "Acres: " + FormatPattern(ds_.TotalAcres, "####.#"));
   }

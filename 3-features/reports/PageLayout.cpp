@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Numbers.h"
+#include "form/ShownFieldText.h"
 #include "form/frmMain.h"
 #include "reports/FittedText.h"
 #include "reports/Printer.h"
@@ -103,11 +104,11 @@ void PrintRight(Printer& printer, double y, std::string_view text) {
 void PrintInformationBlock(frmMain& f, Printer& printer) {
   const DesignState& ds = f.ds;
   constexpr double kLeft = kInfoLeft, kRight = kInfoRight;
-  PrintRight(printer, 1.4, "Date:" + f.txtInfo[kDateField].Text());
-  PrintLeft(printer, 1.6, "GPM: " + f.txtInfo[kGpmField].Text());
+  PrintRight(printer, 1.4, "Date:" + ShownFieldText(f.txtInfo[kDateField]));
+  PrintLeft(printer, 1.6, "GPM: " + ShownFieldText(f.txtInfo[kGpmField]));
   PrintAt(printer, kRight, 1.6, ReadingModeLine(f.txtInfo[kReadingModeField].Text()));
-  PrintLeft(printer, 1.8, "Target Head: " + f.txtInfo[kTargetHeadField].Text());
-  PrintRight(printer, 1.8, "Location: " + f.txtInfo[kLocationField].Text());
+  PrintLeft(printer, 1.8, "Target Head: " + ShownFieldText(f.txtInfo[kTargetHeadField]));
+  PrintRight(printer, 1.8, "Location: " + ShownFieldText(f.txtInfo[kLocationField]));
   PrintAt(printer, kLeft, 2.0, "Maximum Head: " + FormatPattern(ds.MaxHead, "##.00"));
   PrintAt(printer, kRight, 2.0,
           "Maximum Head Station: " + std::string(" ") + PlainIntegerText(ds.MaxHeadStation));
@@ -163,7 +164,7 @@ void PrintPageHeader(frmMain& f, Printer& printer, double bandTop) {
   printer.SetFontSize(kTextSize);
   PrintAt(printer, kInfoLeft, 1.1,
           PathShortened(printer, "Saved as ", f.ds.FilePath, kRuleRight - kInfoLeft));
-  PrintLeft(printer, 1.4, "Name: " + f.txtInfo[kNameField].Text());
+  PrintLeft(printer, 1.4, "Name: " + ShownFieldText(f.txtInfo[kNameField]));
 
   printer.SetDrawWidth(kHeavyRule);
   printer.Line(kRuleLeft, bandTop, kRuleRight, bandTop);

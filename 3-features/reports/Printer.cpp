@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "filesyntax/ShownText.h"
+
 namespace rz {
 
 void Printer::ScaleInches() {
@@ -18,19 +20,24 @@ void Printer::Scale(double left, double top, double right, double bottom) {
 }
 
 double Printer::TextWidth(std::string_view text) {
-  return MeasureText(text, fontSize_).width / std::fabs(x_.inchesPerUnit);
+  return MeasureText(PrintedText(text), fontSize_).width / std::fabs(x_.inchesPerUnit);
 }
 
 double Printer::TextHeight(std::string_view text) {
-  return MeasureText(text, fontSize_).height / std::fabs(y_.inchesPerUnit);
+  return MeasureText(PrintedText(text), fontSize_).height / std::fabs(y_.inchesPerUnit);
 }
 
 double Printer::LineHeight() {
   return MeasureLineHeight(fontSize_) / std::fabs(y_.inchesPerUnit);
 }
 
+std::string Printer::PrintedText(std::string_view text) {
+  return Shortened(text, kLongestPrintedText);
+}
+
 void Printer::Print(std::string_view text) {
-  if (Drawing()) DrawText(x_.ToInches(CurrentX), y_.ToInches(CurrentY), text, fontSize_);
+  if (Drawing())
+    DrawText(x_.ToInches(CurrentX), y_.ToInches(CurrentY), PrintedText(text), fontSize_);
   // The line break: back to the left edge, one line lower.
   CurrentY += LineHeight();
   CurrentX = x_.origin;

@@ -48,6 +48,10 @@ class Printer {
   static constexpr double kDefaultFontSize = 10;
   // The line width of a new printer (device pixels).
   static constexpr int kDefaultDrawWidth = 1;
+  // More characters than a line of any page holds: a longer text (a cell of a
+  // design file, which keeps it whole) is printed and measured shortened to
+  // this, so that the time and memory of a report never grow with it.
+  static constexpr size_t kLongestPrintedText = 500;
 
   Printer() = default;
   Printer(const Printer&) = delete;
@@ -171,6 +175,7 @@ class Printer {
     return (firstPage_ == 0 || page >= firstPage_) && (lastPage_ == 0 || page <= lastPage_);
   }
   void ResetForNextDocument();
+  static std::string PrintedText(std::string_view text);
   Stroke CurrentStroke() const { return {drawWidth_, drawColor_, drawStyle_}; }
   std::vector<PagePoint> ToInches(const std::vector<PagePoint>& points) const;
 

@@ -6,6 +6,7 @@
 
 #include "engine/LowQuarter.h"
 #include "engine/Numbers.h"
+#include "form/ShownFieldText.h"
 #include "form/frmMain.h"
 #include "results/DesignTitle.h"
 
@@ -80,11 +81,11 @@ std::vector<std::string> TitlePieces(const frmMain& f) {
   auto add = [&](const std::string& label, const std::string& text) {
     if (!text.empty()) pieces.push_back(label + text);
   };
-  add("Name: ", f.txtInfo[kNameField].Text());
-  add("Location: ", f.txtInfo[kLocationField].Text());
-  add("Date: ", f.txtInfo[kDateField].Text());
+  add("Name: ", ShownFieldText(f.txtInfo[kNameField]));
+  add("Location: ", ShownFieldText(f.txtInfo[kLocationField]));
+  add("Date: ", ShownFieldText(f.txtInfo[kDateField]));
   add("", DesignTitle(ds));
-  add("GPM: ", f.txtInfo[kGpmField].Text());
+  add("GPM: ", ShownFieldText(f.txtInfo[kGpmField]));
   pieces.push_back("Distribution Uniformity = " + ShortestText(ds.DistUniformity));
   return pieces;
 }

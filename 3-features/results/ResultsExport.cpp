@@ -29,10 +29,18 @@ std::string ProposedName(const frmMain& f) {
   return std::filesystem::path(base).replace_extension(kCsvExtension).string();
 }
 
-std::string FailureReason(int errorNumber) {
-  if (errorNumber == kErrDiskFull) return "could not be written completely (the disk may be full)";
-  return "cannot be written (its folder may be missing or not writable, or the file may be "
-         "read-only)";
+// What went wrong, with the system's reason where it is known.
+std::string FailureReason(const FileError& failure) {
+  const std::string& reason = failure.reason();
+  if (failure.number() == kErrDiskFull) {
+    return "could not be written completely (" +
+           (reason.empty() ? std::string("the disk may be full") : reason) + ")";
+  }
+  return "cannot be written (" +
+         (reason.empty() ? std::string("its folder may be missing or not writable, or the file "
+                                       "may be read-only")
+                         : reason) +
+         ")";
 }
 
 }  // namespace
@@ -61,8 +69,7 @@ bool ExportResultsTo(frmMain& f, const std::string& path) {
     WriteFileAtomically(path, ResultsCsvText(f));
     return true;
   } catch (const FileError& failure) {
-    MsgBox(f, "The results were not exported: the file \"" + path + "\" " +
-                  FailureReason(failure.number()) +
+    MsgBox(f, "The results were not exported: the file \"" + path + "\" " + FailureReason(failure) +
                   ". Any file of that name is unchanged.\nChoose another folder or name and "
                   "export again.");
     return false;

@@ -9,7 +9,7 @@
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
 #include "filesyntax/DelimitedText.h"
-#include "filesyntax/Utf8.h"
+#include "filesyntax/ShownText.h"
 #include "form/frmMain.h"
 #include "survey/GridLayout.h"
 #include "survey/SpreadsheetHoleSize.h"
@@ -460,27 +460,7 @@ std::string SurveyTextRefusal(const frmMain& f, const SurveyTextProblem& problem
 }
 
 std::string TextForMessage(std::string_view text, int maxCharacters) {
-  std::string out;
-  size_t pos = 0;
-  for (int shown = 0; pos < text.size(); ++shown) {
-    if (shown == maxCharacters) {
-      out += "...";
-      break;
-    }
-    char32_t cp = 0;
-    const size_t length = DecodeUtf8(text, pos, cp);
-    if (length == 0) {
-      out += '?';
-      ++pos;
-    } else if (cp < 0x20 || cp == 0x7F) {
-      out += ' ';
-      pos += length;
-    } else {
-      out.append(text.substr(pos, length));
-      pos += length;
-    }
-  }
-  return out;
+  return WithoutControlCharacters(Shortened(text, static_cast<size_t>(maxCharacters)), false);
 }
 
 }  // namespace rz

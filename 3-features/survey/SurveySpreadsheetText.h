@@ -67,8 +67,8 @@ std::variant<SurveyTextBlock, SurveyTextProblem> WriteSurveyText(frmMain& f, std
 std::string SurveyTextRefusal(const frmMain& f, const SurveyTextProblem& problem,
                               const std::string* file);
 
-// A text from outside as a message shows it: control characters as blanks,
-// invalid UTF-8 as "?", and at most the given number of characters (cut with
+// A text from outside as a message shows it: control characters and invalid
+// UTF-8 as "?", and at most the given number of characters (cut with
 // "..."; a field's text is cut, a file's name is not).
 inline constexpr int kQuotedFieldLength = 40;
 inline constexpr int kWholeText = 1 << 30;

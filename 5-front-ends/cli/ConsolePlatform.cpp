@@ -6,13 +6,15 @@
 #include <ctime>
 #include <filesystem>
 
+#include "filesyntax/ShownText.h"
 #include "platform/UserFolders.h"
 
 namespace rz {
 
 std::string MessageLine(const std::string& title, const std::string& text) {
-  std::string line = title + " | ";
-  for (char c : text) {
+  // The terminal shows no control character of a text from outside.
+  std::string line = ShownMessage(title) + " | ";
+  for (char c : ShownMessage(text)) {
     if (c == '\n') {
       line += "\\n";
     } else {

@@ -9,6 +9,7 @@
 #include "app/ReportCommandLine.h"
 #include "cli/ConsolePlatform.h"
 #include "cli/PrintModuleLoader.h"
+#include "filesyntax/ShownText.h"
 #include "form/frmMain.h"
 
 namespace {
@@ -17,13 +18,19 @@ void WriteTo(std::FILE* stream, const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+// A line about what was given (an argument, a file name) goes to the terminal
+// without its control characters.
+void WriteLinesTo(std::FILE* stream, const std::string& text) {
+  WriteTo(stream, rz::WithoutControlCharacters(text));
+}
+
 int RunReport(const rz::ReportCommandLine& options) {
   rz::ConsolePlatform platform(false, options.defaults);
   // The Qt printing is loaded here and nowhere else.
   std::string problem;
   rz::PrintModule* module = rz::LoadPrintModule(platform.ProgramFolder(), problem);
   if (!module) {
-    WriteTo(stderr, "ridaraz-cli: the report command is not available: " + problem + "\n");
+    WriteLinesTo(stderr, "ridaraz-cli: the report command is not available: " + problem + "\n");
     return rz::kExitUsage;
   }
   // On the heap: the form is most of a megabyte, and made with new it gets a
@@ -53,8 +60,8 @@ int main(int argc, char** argv) {
       WriteTo(stdout, rz::CommandLineVersion());
       return 0;
     case rz::ParsedCommandLine::Action::UsageError:
-      WriteTo(stderr, "ridaraz-cli: " + parsed.problem + "\n" + rz::CommandLineUsage() +
-                          "Try 'ridaraz-cli --help' for more.\n");
+      WriteLinesTo(stderr, "ridaraz-cli: " + parsed.problem + "\n" + rz::CommandLineUsage() +
+                               "Try 'ridaraz-cli --help' for more.\n");
       return rz::kExitUsage;
     case rz::ParsedCommandLine::Action::Report:
       return RunReport(parsed.report);

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "desktop/DesktopProgram.h"
 #include "desktop/DisplayStart.h"
+#include "filesyntax/ShownText.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
     args.push_back(arguments[i].toStdString());
   const DesktopCommandLine parsed = rz::qt::ParseDesktopCommandLine(args);
   if (parsed.action == DesktopCommandLine::Action::UsageError) {
-    Write(stderr, "ridaraz: " + parsed.problem + "\n" + rz::qt::DesktopUsage());
+    Write(stderr, rz::WithoutControlCharacters("ridaraz: " + parsed.problem + "\n") +
+                      rz::qt::DesktopUsage());
     return rz::kExitUsage;
   }
 

@@ -1,8 +1,11 @@
 #include "desktop/printing/QtPdfPrinter.h"
 
+#include <QFile>
 #include <QMarginsF>
 #include <QPageSize>
 
+#include "filesyntax/FileError.h"
+#include "filesyntax/FileIO.h"
 #include "form/frmMain.h"
 
 namespace rz {
@@ -11,8 +14,21 @@ namespace {
 
 constexpr double kMarginInches = 0.25;
 
-[[noreturn]] void FailToWrite(const QSaveFile& file) {
-  throw PrinterFailure(kOutputFileErrorNumber, file.errorString().toStdString());
+// A PDF file begins with this, and ends with the end-of-file mark.
+constexpr char kPdfStart[] = "%PDF-";
+constexpr char kPdfEnd[] = "%%EOF";
+
+[[noreturn]] void FailToWrite(const std::string& reason) {
+  throw PrinterFailure(kOutputFileErrorNumber, reason);
+}
+
+std::string LocalPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+// What QPdfWriter handed over is a whole PDF: it says nothing when it fails.
+bool WholePdf(const QByteArray& bytes) {
+  return bytes.startsWith(kPdfStart) && bytes.trimmed().endsWith(kPdfEnd);
 }
 
 QRectF PrintableInches(const QPageLayout& layout) {
@@ -33,12 +49,18 @@ QPageLayout LetterLandscapeLayout() {
   return layout;
 }
 
-QtPdfPrinter::OpenedFile::OpenedFile(const QString& path) : file(path) {
-  if (!file.open(QIODevice::WriteOnly)) FailToWrite(file);
+QtPdfPrinter::Output::Output(const QString& path) : path(path), buffer(&bytes) {
+  // Told at once, before a report is composed, when no file can go there.
+  try {
+    CheckFileCanBeReplaced(LocalPath(path));
+  } catch (const FileError& failure) {
+    FailToWrite(failure.reason());
+  }
+  buffer.open(QIODevice::WriteOnly);
 }
 
 QtPdfPrinter::QtPdfPrinter(const QString& path, const QPageLayout& layout)
-    : QtPagePrinter(writer_, PrintableInches(layout)), output_(path), writer_(&output_.file) {
+    : QtPagePrinter(writer_, PrintableInches(layout)), output_(path), writer_(&output_.buffer) {
   writer_.setResolution(kPrintDevicePixelsPerInch);
   writer_.setPageLayout(layout);
   writer_.setCreator(
@@ -60,7 +82,7 @@ void QtPdfPrinter::BeginDocument() {
   }
   // The file's title is written when painting begins: the first document's.
   writer_.setTitle(QString::fromStdString(Title()));
-  if (!BeginPainting()) FailToWrite(output_.file);
+  if (!BeginPainting()) FailToWrite("the PDF could not be started");
 }
 
 void QtPdfPrinter::BeginNextPage() {
@@ -76,7 +98,8 @@ void QtPdfPrinter::EndDocument() {
 void QtPdfPrinter::AbortDocument() {
   DiscardTexts();
   if (painter_.isActive()) painter_.end();
-  output_.file.cancelWriting();
+  output_.buffer.close();
+  output_.bytes.clear();
   closed_ = true;
 }
 
@@ -85,10 +108,18 @@ void QtPdfPrinter::FinishOutput() {
   FlushTexts();
   // Nothing drawn (no page of the range chosen was in the reports): still a
   // PDF file, of one empty page.
-  if (!painter_.isActive() && !BeginPainting()) FailToWrite(output_.file);
-  if (!painter_.end()) FailToWrite(output_.file);
-  if (!output_.file.commit()) FailToWrite(output_.file);
   closed_ = true;
+  if (!painter_.isActive() && !BeginPainting()) FailToWrite("the PDF could not be started");
+  if (!painter_.end()) FailToWrite("the PDF could not be finished");
+  output_.buffer.close();
+  if (!WholePdf(output_.bytes)) FailToWrite("the PDF came out incomplete");
+  try {
+    WriteFileAtomically(
+        LocalPath(output_.path),
+        std::string_view(output_.bytes.constData(), static_cast<size_t>(output_.bytes.size())));
+  } catch (const FileError& failure) {
+    FailToWrite(failure.reason());
+  }
 }
 
 std::unique_ptr<Printer> OpenPdfPrinter(const QString& path, const QPageLayout& layout) {

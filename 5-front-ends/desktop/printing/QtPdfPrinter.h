@@ -1,12 +1,14 @@
 // A printer that writes a PDF file: every document (every copy) goes into the
-// one file, one after another. The file is written beside its place and put
-// there only when the output is finished, so a printout that fails or is
-// stopped leaves no file, and never a half-written one over an older file.
+// one file, one after another. The PDF is made in memory and written, whole,
+// by the program's one file writer when the output is finished, so a printout
+// that fails or is stopped leaves no file, and a disk that fills up never
+// leaves half a PDF over an older file.
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QString>
 #include <memory>
 
@@ -22,7 +24,8 @@ QPageLayout LetterLandscapeLayout();
 
 class QtPdfPrinter final : public QtPagePrinter {
  public:
-  // Raises a PrinterFailure (75) when the file cannot be created there.
+  // Raises a PrinterFailure (75) when no file could be written there (its
+  // folder missing, a read-only file of that name).
   QtPdfPrinter(const QString& path, const QPageLayout& layout);
   ~QtPdfPrinter() override;
 
@@ -35,12 +38,14 @@ class QtPdfPrinter final : public QtPagePrinter {
 
  private:
   // Opened before the writer is made on it.
-  struct OpenedFile {
-    explicit OpenedFile(const QString& path);
-    QSaveFile file;
+  struct Output {
+    explicit Output(const QString& path);
+    QString path;
+    QByteArray bytes;
+    QBuffer buffer;
   };
 
-  OpenedFile output_;
+  Output output_;
   QPdfWriter writer_;
   bool closed_ = false;  // finished or discarded: nothing more goes in
 };

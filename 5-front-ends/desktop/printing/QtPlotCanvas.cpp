@@ -1,13 +1,17 @@
 #include "desktop/printing/QtPlotCanvas.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QPen>
 #include <QPolygonF>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
 #include "desktop/printing/QtPagePrinter.h"
+#include "filesyntax/FileError.h"
+#include "filesyntax/FileIO.h"
 
 namespace rz {
 
@@ -17,6 +21,8 @@ constexpr double kPointsPerInch = 72;
 constexpr double kInchesPerMeter = 1 / 0.0254;
 // The segments of a long line drawn at a time.
 constexpr qsizetype kPiecePoints = 64;
+// The first bytes of every PNG file.
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -145,13 +151,22 @@ class PngPicture final : public PlotPictureFile {
     canvas_->FillPolygon(points, fill);
   }
 
+  // The PNG is made in memory and written, whole, by the program's one file
+  // writer: a full disk never leaves half a picture over an older file.
   bool Save(std::string& problem) override {
     if (painter_.isActive()) painter_.end();
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "PNG") || !file.commit()) {
-      problem = file.errorString().toStdString();
-      if (problem.empty() || file.error() == QFileDevice::NoError)
-        problem = "the PNG file could not be written";
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image_.save(&buffer, "PNG") || !bytes.startsWith(kPngSignature)) {
+      problem = "the PNG picture could not be made";
+      return false;
+    }
+    try {
+      WriteFileAtomically(QFile::encodeName(path_).toStdString(),
+                          std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    } catch (const FileError& failure) {
+      problem = failure.reason();
       return false;
     }
     return true;
