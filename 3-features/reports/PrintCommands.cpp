@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "form/ShownFieldText.h"
 #include "form/frmMain.h"
 #include "reports/DesignReports.h"
 #include "reports/HoleSummaryReport.h"
@@ -100,7 +101,7 @@ std::string ReportTitle(const frmMain& f, ReportKind kind) {
       title = kProfilePlotTitle;
       break;
   }
-  const std::string& name = f.txtInfo[kNameField].Text();
+  const std::string name = ShownFieldText(f.txtInfo[kNameField]);
   if (!name.empty()) title += " - " + name;
   return title;
 }
