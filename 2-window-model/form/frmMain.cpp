@@ -152,6 +152,11 @@ frmMain::frmMain(Platform& p) : platform(p) {
   Init(mnuPrintSummary, "&Print Summary");
   Init(mnuPrintComplete, "Print &Complete Design");
   Init(mnuPrtHoleSummary, "Print Hole Summary");
+  // A preview of each report before it is printed.
+  Init(mnuPrintPreview, "Print Pre&view");
+  Init(mnuPreviewSummary, "&Summary");
+  Init(mnuPreviewComplete, "&Complete Design");
+  Init(mnuPreviewHoles, "&Hole Summary");
   // Exchange with spreadsheets, after the File menu's own items.
   Init(mnuImportSurvey, "&Import Survey...");
   Init(mnuExportResults, "Export &Results...", false);

@@ -87,6 +87,8 @@ class frmMain {
   // Menus.
   MenuItem mnuFile, mnuFileNew, mnuFileOpen, mnuFileSave, mnuFileSaveAs, mnuPrintSummary,
       mnuPrintComplete, mnuPrtHoleSummary, mnuImportSurvey, mnuExportResults, mnuFileExit;
+  // File > Print Preview and its reports.
+  MenuItem mnuPrintPreview, mnuPreviewSummary, mnuPreviewComplete, mnuPreviewHoles;
   MenuItem mnuEdit, mnuEditCut, mnuEditCopy, mnuEditPaste, mnuInsertRow, mnuDeleteRow,
       mnuCopyForSpreadsheet, mnuPasteFromSpreadsheet;
   MenuItem mnuDefaults;

@@ -2,6 +2,7 @@
 // with Qt, the command line with standard error, and the tests with a script.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,17 @@ struct PrintDialogAnswer {
   int copies = 1;
   std::shared_ptr<Printer> printer;  // Print only
   int errorNumber = 0;               // Failed only
+};
+
+// A document to preview: its title; `compose` prints `copies` copies of it
+// on the printer it is handed (once for the preview, again for a printout from
+// the preview) and is false when an error stopped it (its message shown);
+// `failed` tells the error number of a printout the platform itself could
+// not make (an output file that cannot be written).
+struct PrintPreviewRequest {
+  std::string title;
+  std::function<bool(Printer& printer, int copies)> compose;
+  std::function<void(int errorNumber)> failed;
 };
 
 class Platform {
@@ -70,6 +82,10 @@ class Platform {
   // The print dialog for a picture wider than it is tall: as PrintDialog, with
   // landscape paper proposed where the platform can propose it.
   virtual PrintDialogAnswer PrintDialogForPicture() { return PrintDialog(); }
+
+  // A print preview window, modal, from which the user may also print the
+  // document. A front end without printing shows nothing.
+  virtual void PrintPreview(const PrintPreviewRequest& request) { (void)request; }
 
   // Per-user settings by application, section and key.
   virtual std::string GetSetting(const std::string& app, const std::string& section,

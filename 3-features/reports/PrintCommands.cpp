@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "form/ShownFieldText.h"
 #include "form/frmMain.h"
 #include "reports/DesignReports.h"
 #include "reports/HoleSummaryReport.h"
@@ -58,6 +59,24 @@ void RunPrintCommand(frmMain& f, const CopyPrinter& printCopy, const PrintDialog
   }
 }
 
+// The report in the preview window; each time the window asks (the preview,
+// a printout from it) the copies are printed as the print command prints them.
+void PreviewReport(frmMain& f, ReportKind kind) {
+  PrintPreviewRequest request;
+  request.title = ReportTitle(f, kind);
+  request.compose = [&f, kind](Printer& printer, int copies) {
+    for (int copy = 1; copy <= copies; ++copy) {
+      if (std::optional<ReportError> error = PrintReport(f, kind, printer)) {
+        ShowPrintError(f, *error);
+        return false;
+      }
+    }
+    return true;
+  };
+  request.failed = [&f](int errorNumber) { ShowPrintError(f, {errorNumber, ""}); };
+  f.platform.PrintPreview(request);
+}
+
 void RunPrintCommand(frmMain& f, ReportKind kind) {
   RunPrintCommand(
       f, [&](Printer& printer) { return PrintReport(f, kind, printer); }, f.platform.PrintDialog(),
@@ -82,7 +101,7 @@ std::string ReportTitle(const frmMain& f, ReportKind kind) {
       title = kProfilePlotTitle;
       break;
   }
-  const std::string& name = f.txtInfo[kNameField].Text();
+  const std::string name = ShownFieldText(f.txtInfo[kNameField]);
   if (!name.empty()) title += " - " + name;
   return title;
 }
@@ -112,6 +131,18 @@ void mnuPrintComplete_Click(frmMain& f) {
 
 void mnuPrtHoleSummary_Click(frmMain& f) {
   RunPrintCommand(f, ReportKind::Holes);
+}
+
+void mnuPreviewSummary_Click(frmMain& f) {
+  PreviewReport(f, ReportKind::Summary);
+}
+
+void mnuPreviewComplete_Click(frmMain& f) {
+  PreviewReport(f, ReportKind::Complete);
+}
+
+void mnuPreviewHoles_Click(frmMain& f) {
+  PreviewReport(f, ReportKind::Holes);
 }
 
 void PrintProfilePlot(frmMain& f, const ProfilePlot& plot) {

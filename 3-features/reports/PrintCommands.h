@@ -23,6 +23,12 @@ void mnuPrintSummary_Click(frmMain& f);
 void mnuPrintComplete_Click(frmMain& f);
 void mnuPrtHoleSummary_Click(frmMain& f);
 
+// File > Print Preview: the report in the platform's preview window, printed
+// from there as its print command prints it (copies, errors).
+void mnuPreviewSummary_Click(frmMain& f);
+void mnuPreviewComplete_Click(frmMain& f);
+void mnuPreviewHoles_Click(frmMain& f);
+
 // Prints a profile plot through the print dialog (landscape paper proposed),
 // once per copy. Cancel ends it quietly; an error gets a message that says
 // what failed and what to do.

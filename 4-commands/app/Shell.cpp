@@ -41,6 +41,8 @@ void mnuFile_Click(frmMain& f) {
   f.mnuPrintSummary.Enabled = resultsShown;
   f.mnuPrintComplete.Enabled = resultsShown;
   f.mnuPrtHoleSummary.Enabled = resultsShown;
+  // The preview goes with the print items.
+  f.mnuPrintPreview.Enabled = f.mnuPrintSummary.Enabled.get();
   f.mnuImportSurvey.Enabled = SurveyGridOnShow(f);
   f.mnuExportResults.Enabled = ResultsToExport(f);
 }

@@ -74,6 +74,7 @@ void Form_Load(frmMain& f) {
   Initialize_HoleSize(ds);
   f.mnuPrintComplete.Enabled = false;
   f.mnuPrintSummary.Enabled = false;
+  f.mnuPrintPreview.Enabled = false;
   f.mnuPrtHoleSummary.Enabled = false;
   f.Window.Caption = kInputScreenCaption;
   f.mnuLayflatPipe.Checked = true;

@@ -250,6 +250,14 @@ void MainWindow::BuildMenus() {
               QKeySequence(Qt::CTRL | Qt::Key_P));
   AddMenuItem(file, f.mnuPrintComplete, on(mnuPrintComplete_Click));
   AddMenuItem(file, f.mnuPrtHoleSummary, on(mnuPrtHoleSummary_Click));
+  QMenu* preview = file->addMenu(Q(f.mnuPrintPreview.Caption));
+  actions_[&f.mnuPrintPreview] = preview->menuAction();
+  Bind(f.mnuPrintPreview, nullptr, [this, preview] {
+    preview->menuAction()->setEnabled(f_.mnuPrintPreview.Enabled && !f_.RunInProgress);
+  });
+  AddMenuItem(preview, f.mnuPreviewSummary, on(mnuPreviewSummary_Click));
+  AddMenuItem(preview, f.mnuPreviewComplete, on(mnuPreviewComplete_Click));
+  AddMenuItem(preview, f.mnuPreviewHoles, on(mnuPreviewHoles_Click));
   file->addSeparator();
   AddMenuItem(file, f.mnuImportSurvey, on(mnuImportSurvey_Click));
   AddMenuItem(file, f.mnuExportResults, on(mnuExportResults_Click));

@@ -12,6 +12,7 @@
 #include "desktop/HelpWindow.h"
 #include "desktop/VectorUnit.h"
 #include "desktop/printing/QtPrintDialog.h"
+#include "desktop/printing/QtPrintPreview.h"
 #include "platform/UserFolders.h"
 
 namespace rz::qt {
@@ -164,6 +165,12 @@ PrintDialogAnswer QtPlatform::PrintDialogForPicture() {
   if (printDialogHook) return printDialogHook();
   SyncView();
   return RunPrintDialog(owner_, QPageLayout::Landscape);
+}
+
+void QtPlatform::PrintPreview(const PrintPreviewRequest& request) {
+  if (printPreviewHook) return printPreviewHook(request);
+  SyncView();
+  RunPrintPreview(owner_, request);
 }
 
 std::string QtPlatform::GetSetting(const std::string& app, const std::string& section,

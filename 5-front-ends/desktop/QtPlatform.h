@@ -37,6 +37,7 @@ class QtPlatform : public Platform {
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
   PrintDialogAnswer PrintDialog() override;
   PrintDialogAnswer PrintDialogForPicture() override;
+  void PrintPreview(const PrintPreviewRequest& request) override;
   std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& fallback) override;
   void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
@@ -77,6 +78,8 @@ class QtPlatform : public Platform {
   std::function<std::optional<std::string>(const FileDialogRequest&)> openDialogHook,
       saveDialogHook;
   std::function<PrintDialogAnswer()> printDialogHook;
+  // Answers File > Print Preview in place of the preview window.
+  std::function<void(const PrintPreviewRequest&)> printPreviewHook;
   // Runs at each call of DoEvents with the number of calls so far.
   std::function<void(int)> doEventsHook;
   // Every message box shown, in order.

@@ -2,11 +2,13 @@
 // start-up); ridaraz --version prints its version.
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "desktop/DesktopProgram.h"
+#include "desktop/DisplayStart.h"
 #include "filesyntax/ShownText.h"
 
 namespace {
@@ -32,7 +34,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  QApplication app(argc, argv);
+  // Without a display the program says so in one line and exits with 2.
+  const std::unique_ptr<QApplication> application = rz::qt::StartApplicationOnDisplay(argc, argv);
+  QApplication& app = *application;
   // Qt has taken its own options (such as -platform) out of the arguments.
   std::vector<std::string> args;
   const QStringList arguments = QApplication::arguments();

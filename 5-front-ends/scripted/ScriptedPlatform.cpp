@@ -49,6 +49,11 @@ void ScriptedPlatform::SaveSetting(const std::string& app, const std::string& se
   settings[app + "/" + section + "/" + key] = value;
 }
 
+void ScriptedPlatform::PrintPreview(const PrintPreviewRequest& request) {
+  previewTitles.push_back(request.title);
+  if (onPrintPreview) onPrintPreview(request);
+}
+
 PrintDialogAnswer ScriptedPlatform::PrintDialog() {
   ++printDialogs;
   if (printDialogAnswers.empty()) return PrintDialogAnswer{};

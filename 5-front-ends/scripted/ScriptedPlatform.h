@@ -38,6 +38,7 @@ class ScriptedPlatform : public Platform {
   void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& value) override;
   PrintDialogAnswer PrintDialog() override;
+  void PrintPreview(const PrintPreviewRequest& request) override;
   bool ShowHelp(const std::string& path) override;
   std::string TodayText() override { return today; }
   std::string ProgramFolder() override { return programFolder; }
@@ -64,6 +65,10 @@ class ScriptedPlatform : public Platform {
   // cancelled. printDialogs counts the times it was shown.
   std::deque<PrintDialogAnswer> printDialogAnswers;
   int printDialogs = 0;
+  // Every print preview asked for; onPrintPreview, when set, plays the
+  // preview window's part (composing the document on a printer of its own).
+  std::vector<std::string> previewTitles;
+  std::function<void(const PrintPreviewRequest&)> onPrintPreview;
   std::map<std::string, std::string> settings;  // "app/section/key" -> value
   std::vector<std::string> helpRequests;
   bool helpAvailable = true;

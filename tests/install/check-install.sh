@@ -25,6 +25,8 @@ expected=(
   share/mime/packages/ridaraz.xml
   share/man/man1/ridaraz-cli.1.gz
   share/man/man1/ridaraz.1.gz
+  share/doc/ridaraz/copyright
+  share/doc/ridaraz/changelog.Debian.gz
 )
 for size in "${icon_sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/ridaraz.png")
@@ -42,6 +44,18 @@ for program in ridaraz ridaraz-cli; do
 done
 cmp -s "$source/docs/help/RIDARAZHELP.html" "$prefix/share/ridaraz/RIDARAZHELP.html" ||
   fail "the installed help document is not docs/help/RIDARAZHELP.html"
+
+# The copyright file is the licence in Debian's machine-readable form, and
+# the changelog names this version.
+copyright=$prefix/share/doc/ridaraz/copyright
+grep -qx 'License: Expat' "$copyright" || fail "the copyright file names no Expat (MIT) licence"
+grep -qF ' Permission is hereby granted, free of charge, to any person obtaining a copy' "$copyright" ||
+  fail "the copyright file does not hold the licence's text"
+grep -qx ' \.' "$copyright" || fail "the copyright file's licence keeps no paragraphs"
+grep -qF "Copyright: $(sed -n 's/^Copyright (c) //p' "$source/LICENSE")" "$copyright" ||
+  fail "the copyright file does not name LICENSE's holder"
+zcat "$prefix/share/doc/ridaraz/changelog.Debian.gz" | head -n1 | grep -q "^ridaraz ($version-1)" ||
+  fail "the changelog does not start with version $version-1"
 
 # The desktop entry starts the window with the file a user double-clicked.
 desktop=$prefix/share/applications/ridaraz.desktop

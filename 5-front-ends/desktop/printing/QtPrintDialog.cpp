@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <memory>
 
+#include "desktop/printing/LocalePaper.h"
 #include "desktop/printing/QtPdfPrinter.h"
 #include "desktop/printing/QtSystemPrinter.h"
 
@@ -12,6 +13,7 @@ namespace rz {
 
 PrintDialogAnswer RunPrintDialog(QWidget* parent, QPageLayout::Orientation proposed) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageSize(LocalePaperSize());
   printer->setPageOrientation(proposed);
   QPrintDialog dialog(printer.get(), parent);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -24,6 +26,8 @@ PrintDialogAnswer RunPrintDialog(QWidget* parent, QPageLayout::Orientation propo
   try {
     if (printer->outputFormat() == QPrinter::PdfFormat) {
       answer.printer = OpenPdfPrinter(printer->outputFileName(), printer->pageLayout());
+      if (printer->printRange() == QPrinter::PageRange)
+        answer.printer->SetPageRange(printer->fromPage(), printer->toPage());
     } else {
       answer.printer = std::make_shared<QtSystemPrinter>(std::move(printer));
     }

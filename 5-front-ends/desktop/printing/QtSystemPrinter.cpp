@@ -11,12 +11,19 @@ namespace {
 }  // namespace
 
 // The base paints on the printer this object holds from here on.
-QtSystemPrinter::QtSystemPrinter(std::unique_ptr<QPrinter> printer)
-    : QtPagePrinter(*printer, printer->pageLayout().paintRect(QPageLayout::Inch)),
-      printer_(std::move(printer)) {
-  // The reports print each copy as a document of its own.
+QtSystemPrinter::QtSystemPrinter(std::unique_ptr<QPrinter> printer) : QtSystemPrinter(*printer) {
+  owned_ = std::move(printer);
+}
+
+QtSystemPrinter::QtSystemPrinter(QPrinter& printer)
+    : QtPagePrinter(printer, printer.pageLayout().paintRect(QPageLayout::Inch)),
+      printer_(&printer) {
+  // The reports print each copy as a document of its own; the page range
+  // chosen in the dialog is kept by the reports' printer.
   printer_->setCopyCount(1);
   printer_->setResolution(kPrintDevicePixelsPerInch);
+  if (printer_->printRange() == QPrinter::PageRange)
+    SetPageRange(printer_->fromPage(), printer_->toPage());
 }
 
 QtSystemPrinter::~QtSystemPrinter() {

@@ -12,6 +12,9 @@ namespace rz {
 class QtSystemPrinter final : public QtPagePrinter {
  public:
   explicit QtSystemPrinter(std::unique_ptr<QPrinter> printer);
+  // A printer that someone else keeps (a print preview's), which must outlive
+  // this object.
+  explicit QtSystemPrinter(QPrinter& printer);
   ~QtSystemPrinter() override;
 
  protected:
@@ -22,7 +25,8 @@ class QtSystemPrinter final : public QtPagePrinter {
   void FinishOutput() override {}
 
  private:
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPrinter> owned_;
+  QPrinter* printer_;
 };
 
 }  // namespace rz

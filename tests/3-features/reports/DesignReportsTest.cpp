@@ -490,6 +490,62 @@ TEST(PrintCommands, EachOutputIsTitledWithItsReportAndTheDesignsName) {
   EXPECT_EQ(printer.Title(), "Profile Plot");
 }
 
+// File > Print Preview: each report in the preview window, titled; printed
+// from there as its print command prints it.
+TEST(PrintCommands, PreviewShowsTheReportAndPrintsItFromThePreviewAsThePrintCommandDoes) {
+  struct Case {
+    void (*preview)(frmMain&);
+    void (*print)(frmMain&);
+    const char* title;
+  };
+  const Case cases[] = {
+      {mnuPreviewSummary_Click, mnuPrintSummary_Click, "Summary Report - Smith Farms"},
+      {mnuPreviewComplete_Click, mnuPrintComplete_Click, "Complete Design Report - Smith Farms"},
+      {mnuPreviewHoles_Click, mnuPrtHoleSummary_Click, "Hole Summary - Smith Farms"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    FilledDesign d;
+    RecordingPrinter preview, printout;
+    d.platform.onPrintPreview = [&](const PrintPreviewRequest& request) {
+      EXPECT_TRUE(request.compose(preview, 1));
+      EXPECT_TRUE(request.compose(printout, 2));
+    };
+    c.preview(d.f);
+    EXPECT_EQ(d.platform.previewTitles, std::vector<std::string>{c.title});
+    EXPECT_EQ(d.platform.printDialogs, 0);
+    EXPECT_TRUE(d.platform.messages.empty());
+
+    // The same pages the print command prints, one document per copy.
+    d.AnswerPrint();
+    c.print(d.f);
+    Texts printed;
+    for (const auto& call : d.printer->Texts(1))
+      printed.push_back(call.text);
+    Texts previewed;
+    for (const auto& call : preview.Texts(1))
+      previewed.push_back(call.text);
+    EXPECT_EQ(previewed, printed);
+    EXPECT_EQ(preview.Count(Kind::EndDoc), 1);
+    EXPECT_EQ(printout.Count(Kind::EndDoc), 2);
+    EXPECT_EQ(preview.Title(), c.title);
+  }
+}
+
+TEST(PrintCommands, PreviewErrorsShowTheirNumber) {
+  FilledDesign d;
+  d.platform.onPrintPreview = [&](const PrintPreviewRequest& request) {
+    RecordingPrinter failing;
+    failing.onCall = [](const RecordingPrinter::Call&) {
+      throw PrinterFailure(482, "the printer is out of paper");
+    };
+    EXPECT_FALSE(request.compose(failing, 1));
+    request.failed(75);
+  };
+  mnuPreviewComplete_Click(d.f);
+  EXPECT_EQ(d.platform.MessageTexts(), (Texts{"482 print Error", "75 print Error"}));
+}
+
 TEST(PrintCommands, CancelEndsQuietlyAndErrorsShowTheirNumber) {
   ReportWindow d;
   ASSERT_TRUE(test::ShowSmallDesign(d));

@@ -22,6 +22,7 @@ using Texts = std::vector<std::string>;
 bool PrintItemsEnabled(const frmMain& f) {
   EXPECT_EQ(f.mnuPrintSummary.Enabled.get(), f.mnuPrintComplete.Enabled.get());
   EXPECT_EQ(f.mnuPrintSummary.Enabled.get(), f.mnuPrtHoleSummary.Enabled.get());
+  EXPECT_EQ(f.mnuPrintSummary.Enabled.get(), f.mnuPrintPreview.Enabled.get());
   return f.mnuPrintSummary.Enabled;
 }
 

@@ -18,6 +18,7 @@ TEST(Startup, AFirstStartWithoutSettingsOrDefaultsFile) {
   EXPECT_FALSE(f.mnuPrintComplete.Enabled.get());
   EXPECT_FALSE(f.mnuPrintSummary.Enabled.get());
   EXPECT_FALSE(f.mnuPrtHoleSummary.Enabled.get());
+  EXPECT_FALSE(f.mnuPrintPreview.Enabled.get());
   EXPECT_EQ(f.Window.Caption.get(), "RIDARAZ   RERIVOZOV             Input Screen");
   EXPECT_TRUE(f.mnuLayflatPipe.Checked.get());
   EXPECT_FALSE(f.mnuRigidPipe.Checked.get());
