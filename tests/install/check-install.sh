@@ -27,6 +27,7 @@ expected=(
   share/man/man1/ridaraz.1.gz
   share/doc/ridaraz/copyright
   share/doc/ridaraz/changelog.Debian.gz
+  share/lintian/overrides/ridaraz
 )
 for size in "${icon_sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/ridaraz.png")

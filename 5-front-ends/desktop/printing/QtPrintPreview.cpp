@@ -3,6 +3,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QString>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
 
@@ -15,6 +16,9 @@ namespace rz {
 namespace {
 
 constexpr const char* kPreviewCaption = "Print Preview - ";
+// The preview takes most of the window it previews for, so that a page reads
+// without zooming.
+constexpr double kShareOfWindow = 0.9;
 
 }  // namespace
 
@@ -42,6 +46,7 @@ void RunPrintPreview(QWidget* parent, const PrintPreviewRequest& request) {
   printer.setDocName(QString::fromStdString(request.title));
   QPrintPreviewDialog dialog(&printer, parent);
   dialog.setWindowTitle(kPreviewCaption + QString::fromStdString(request.title));
+  if (parent) dialog.resize(parent->window()->size() * kShareOfWindow);
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&request](QPrinter* target) { PaintPreviewRequest(*target, request); });
   dialog.exec();
