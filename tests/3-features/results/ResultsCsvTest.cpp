@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -203,14 +203,44 @@ TEST(ResultsCsv, EverySampleTableReadsBackAsTheReferenceShowsIt) {
   }
 }
 
+// Digits, "/" or "-", digits, and perhaps "/" or "-" and digits again: what a
+// spreadsheet's import takes for a date. (Hand-written: GCC 12's <regex>
+// trips -Werror=maybe-uninitialized in optimised builds.)
+bool LooksLikeADate(const std::string& cell) {
+  size_t i = 0;
+  int groups = 0;
+  while (true) {
+    const size_t start = i;
+    while (i < cell.size() && std::isdigit(static_cast<unsigned char>(cell[i]))) ++i;
+    if (i == start) return false;
+    ++groups;
+    if (i == cell.size()) return groups >= 2;
+    if (groups == 3 || (cell[i] != '/' && cell[i] != '-')) return false;
+    ++i;
+  }
+}
+
+// An optional minus, then digits with at most one decimal point and at least
+// one digit: a cell a spreadsheet reads as a number.
+bool IsPlainNumber(const std::string& cell) {
+  size_t i = cell.starts_with("-") ? 1 : 0;
+  int digits = 0, points = 0;
+  for (; i < cell.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(cell[i]))) {
+      ++digits;
+    } else if (cell[i] != '.' || ++points > 1) {
+      return false;
+    }
+  }
+  return digits > 0;
+}
+
 // What a spreadsheet's import makes of the export: no hole size it would take
 // for a date (digits, "/" or "-", digits, and perhaps "/" or "-" and digits
 // again), and every other cell of the table and every figure a number, but for
 // the dual-slope design's crown slope sentence, whose break station follows as
 // a number of its own.
 TEST(ResultsCsv, ASpreadsheetReadsNoHoleSizeAsADateAndEveryFigureAsANumber) {
-  const std::regex date(R"(\d+[/-]\d+([/-]\d+)?)");
-  const std::regex number(R"(-?(\d+\.?\d*|\.\d+))");
   for (const char* name : kResultDesigns) {
     for (const char* table : {kCompleteDesignCaption, kSummaryCaption}) {
       SCOPED_TRACE(std::string(name) + " " + table);
@@ -225,10 +255,10 @@ TEST(ResultsCsv, ASpreadsheetReadsNoHoleSizeAsADateAndEveryFigureAsANumber) {
         for (size_t c = 0; c < row->size(); ++c) {
           const std::string& cell = (*row)[c];
           if (c == kCsvHoleSize) {
-            EXPECT_FALSE(std::regex_match(cell, date)) << cell;
+            EXPECT_FALSE(LooksLikeADate(cell)) << cell;
             marked += cell.ends_with("\"");
           } else if (!cell.empty()) {
-            EXPECT_TRUE(std::regex_match(cell, number)) << "column " << c << ": " << cell;
+            EXPECT_TRUE(IsPlainNumber(cell)) << "column " << c << ": " << cell;
           }
         }
         // The decimal diameter is the size the hole cell names: the label's
@@ -251,7 +281,7 @@ TEST(ResultsCsv, ASpreadsheetReadsNoHoleSizeAsADateAndEveryFigureAsANumber) {
       for (auto figure = blank + 1; figure != csv.end(); ++figure) {
         ASSERT_GE(figure->size(), 2u);
         if (w.ds().DesignType == kDualSlope && (*figure)[0] == "Crown Slope") continue;
-        EXPECT_TRUE(std::regex_match((*figure)[1], number)) << (*figure)[0] << ": " << (*figure)[1];
+        EXPECT_TRUE(IsPlainNumber((*figure)[1])) << (*figure)[0] << ": " << (*figure)[1];
         if ((*figure)[0] == "Break Station") {
           breakStation = true;
           EXPECT_TRUE(w.f().lblCrownSlope.Caption.get().ends_with(" to " + (*figure)[1]));
