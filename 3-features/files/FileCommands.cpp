@@ -1,9 +1,12 @@
 #include "files/FileCommands.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "engine/Numbers.h"
 #include "files/DesignFile.h"
+#include "files/RecentFiles.h"
 #include "filesyntax/Cp1252.h"
 #include "filesyntax/FileError.h"
 #include "filesyntax/FileIO.h"
@@ -34,7 +37,9 @@ constexpr KindFiles kKindFiles[] = {
      "Existing Field Condition(*.XFD)|*.XFD"},
 };
 
+// All the kinds together first, so that a design of any kind shows at once.
 constexpr const char* kOpenFilter =
+    "RIDARAZ designs (*.PFD *.CSD *.DSD *.CSH *.XFD)|*.PFD *.CSD *.DSD *.CSH *.XFD|"
     "Planned Design (*.PFD)|*.PFD|Constant Slope (*.CSD)|*.CSD|Dual Slope Crown (*.DSD)|*.DSD|"
     "Computer Selected Holes (*.CSH)|*.CSH|Existing Field Design (*.XFD)|*.XFD|"
     "All file types (*.*) | *.*";
@@ -42,6 +47,9 @@ constexpr const char* kOpenFilter =
 constexpr const char* kOpenErrorText = "Error opening file!,   Error number ";
 constexpr const char* kSaveErrorText = "Error saving file, file not saved!  Error number  ";
 constexpr const char* kNoNameTitle = "NoName";
+// Where the file dialogs open: the folder of the design file last opened or saved.
+constexpr const char* kSettingsSection = "Settings";
+constexpr const char* kLastFolderKey = "LastFolder";
 constexpr const char* kAcresPrefix = "Total Acres = ";
 
 const KindFiles* FilesOfKind(int designType) {
@@ -76,6 +84,28 @@ void ClearDesignArrays(DesignState& ds) {
   ds.PointMil.fill(std::string());
 }
 
+std::string LastFolder(frmMain& f) {
+  return f.platform.GetSetting(kAppTitle, kSettingsSection, kLastFolderKey, "");
+}
+
+// A design file was opened or saved: its folder is where the dialogs open
+// next, and it heads File > Recent Files.
+void RememberDesignFile(frmMain& f, const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!folder.empty()) f.platform.SaveSetting(kAppTitle, kSettingsSection, kLastFolderKey, folder);
+  RememberRecentFile(f, path);
+}
+
+// A file name proposed from the Name field (or "NoName" when it is empty),
+// without an extension it may end in; a folder separator typed into the Name
+// would send the file elsewhere, and becomes a hyphen.
+std::string NameProposal(const frmMain& f) {
+  const std::string& name = f.txtInfo[kNameField].Text();
+  std::string proposal = WithoutExtension(name.empty() ? kNoNameTitle : name);
+  std::replace(proposal.begin(), proposal.end(), '/', '-');
+  return proposal;
+}
+
 // The save dialog: title "Save As", the kind's filter, a confirmation before a
 // file is replaced. Nothing when the user cancels or chooses no name.
 std::optional<std::string> AskSavePath(frmMain& f, const std::string& proposal) {
@@ -84,6 +114,7 @@ std::optional<std::string> AskSavePath(frmMain& f, const std::string& proposal) 
   request.title = "Save As";
   request.filter = kind ? kind->saveFilter : "";
   request.proposedName = proposal;
+  request.folder = LastFolder(f);
   request.confirmOverwrite = true;
   std::optional<std::string> chosen = f.platform.SaveFileDialog(request);
   if (!chosen || chosen->empty()) return std::nullopt;
@@ -164,12 +195,14 @@ void mnuFileNew_Click(frmMain& f) {
 
   CopyDefaultsToFirstSurveyRow(f);
   f.Grid1.SetTextMatrix(1, kElevationCol, "10.00");
+  f.Window.StatusText = "New design";
 }
 
 void mnuFileOpen_Click(frmMain& f) {
   FileDialogRequest request;
   request.title = "Open";
   request.filter = kOpenFilter;
+  request.folder = LastFolder(f);
   std::optional<std::string> chosen = f.platform.OpenFileDialog(request);
   if (!chosen || chosen->empty()) return;
   OpenChosenFile(f, *chosen);
@@ -179,7 +212,7 @@ void OpenChosenFile(frmMain& f, const std::string& path) {
   f.ds.FileTitle = path;
   f.ds.FilePath = path;
   mnuFileNew_Click(f);
-  OpenFile(f);
+  if (OpenDesignFile(f)) RememberDesignFile(f, path);
 }
 
 void OpenFile(frmMain& f) {
@@ -201,6 +234,7 @@ bool OpenDesignFile(frmMain& f) {
   if (errorNumber == 0) {
     try {
       ShowOpenedDesign(f);
+      f.Window.StatusText = "Opened " + f.ds.FileTitle;
       return true;
     } catch (const ArithmeticFailure& failure) {
       // Read, but values the results view cannot take (a target head beyond a
@@ -223,8 +257,13 @@ void mnuFileSaveAs_Click(frmMain& f) {
   ds.FileTitle = WithoutExtension(ds.FileTitle);
   // The proposal becomes SavePath only when the user accepts a name: a
   // cancelled dialog must not leave a later Save writing to the proposal.
+  // A design opened from a file proposes that file; one that has none, its Name.
   std::string proposal = ds.SavePath;
   if (FilesOfKind(ds.DesignType)) proposal = ds.FileTitle + DesignExtension(ds.DesignType);
+  if (ds.FileTitle.empty()) {
+    proposal = ds.SavePath.empty() ? NameProposal(f) : WithoutExtension(ds.SavePath);
+    proposal += DesignExtension(ds.DesignType);
+  }
   std::optional<std::string> chosen = AskSavePath(f, proposal);
   if (!chosen) return;
   ds.SavePath = *chosen;
@@ -235,9 +274,8 @@ void mnuFileSaveAs_Click(frmMain& f) {
 void SaveFile(frmMain& f) {
   DesignState& ds = f.ds;
   if (ds.SavePath.empty()) {
-    const std::string& name = f.txtInfo[kNameField].Text();
-    std::string proposal = WithoutExtension(name.empty() ? kNoNameTitle : name);
-    std::optional<std::string> chosen = AskSavePath(f, proposal + DesignExtension(ds.DesignType));
+    std::optional<std::string> chosen =
+        AskSavePath(f, NameProposal(f) + DesignExtension(ds.DesignType));
     if (!chosen) return;
     ds.SavePath = *chosen;
     ds.FilePath = *chosen;
@@ -248,7 +286,7 @@ void SaveFile(frmMain& f) {
     if (folder.empty() || folder.back() != '/') folder += '/';
     ds.SavePath = folder + f.txtInfo[kNameField].Text();
   }
-  SaveDesignTo(f, ds.SavePath);
+  if (SaveDesignTo(f, ds.SavePath)) RememberDesignFile(f, ds.SavePath);
 }
 
 bool SaveDesignTo(frmMain& f, const std::string& path) {
@@ -260,7 +298,10 @@ bool SaveDesignTo(frmMain& f, const std::string& path) {
   } catch (const ArithmeticFailure& failure) {
     errorNumber = ErrorNumberOf(failure);
   }
-  if (errorNumber == 0) return true;
+  if (errorNumber == 0) {
+    f.Window.StatusText = "Saved " + path;
+    return true;
+  }
   MsgBox(f, kSaveErrorText + std::to_string(errorNumber));
   return false;
 }
