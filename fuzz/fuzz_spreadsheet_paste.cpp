@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   w.platform.clipboard = fuzz::Bytes(data, size);
   Dispatch(w.f(), [&] { mnuPasteFromSpreadsheet_Click(w.f()); });
-  Dispatch(w.f(), [&] { mnuCopyForSpreadsheet_Click(w.f()); });
+  Dispatch(w.f(), [&] { CopySurveyForSpreadsheet(w.f()); });
   return 0;
 }

@@ -160,6 +160,10 @@ frmMain::frmMain(Platform& p) : platform(p) {
   // Exchange with spreadsheets, after the File menu's own items.
   Init(mnuImportSurvey, "&Import Survey...");
   Init(mnuExportResults, "Export &Results...", false);
+  Init(mnuRecentFiles, "Recent &Files", false);
+  for (MenuItem& item : mnuRecentFile)
+    item.Visible = false;
+  Init(mnuClearRecentFiles, "&Clear Recent Files");
   Init(mnuFileExit, "E&xit");
   Init(mnuEdit, "&Edit");
   Init(mnuEditCut, "Cu&t");
@@ -170,8 +174,10 @@ frmMain::frmMain(Platform& p) : platform(p) {
   // Exchange with spreadsheets, after the Edit menu's own items.
   Init(mnuCopyForSpreadsheet, "Copy for &Spreadsheet");
   Init(mnuPasteFromSpreadsheet, "Paste &from Spreadsheet");
+  Init(mnuEditGoToStation, "&Go to Station...");
   Init(mnuDefaults, "&Defaults");
-  Init(mnuDesign, "D&esign");
+  // Its own access key: Alt+E is the Edit menu's.
+  Init(mnuDesign, "De&sign");
   Init(mnuDesignField, "&Planned Design");
   Init(mnuDesignConstSlope, "Design &Constant Slope");
   Init(mnuDesignDualSlope, "Design D&ual Slope");

@@ -24,6 +24,12 @@ inline constexpr const char* kInputScreenCaption = "RIDARAZ   RERIVOZOV         
 // The caption a failed run leaves (two blanks after the company name).
 inline constexpr const char* kFailedRunCaption = "RIDARAZ   RERIVOZOV  Input Screen";
 
+// The status bar's text before any command has told what it did.
+inline constexpr const char* kIdleStatus = "Status";
+
+// File > Recent Files lists this many design files.
+inline constexpr int kRecentFileCount = 8;
+
 inline constexpr int kVersionMajor = 1, kVersionMinor = 1, kVersionRevision = 1;
 
 // Survey grid shape: row 0 titles, rows 1..319 data (kLastSurveyRow).
@@ -50,6 +56,8 @@ class WindowProps : public Control {
   Prop<MousePointer> Pointer{&changes_, MousePointer::Default};
   Prop<bool> Minimized{&changes_, false};
   Prop<FocusTarget> Focus{&changes_};
+  // The status bar's text: what the last command did.
+  Prop<std::string> StatusText{&changes_, kIdleStatus};
 };
 
 class frmMain {
@@ -91,8 +99,14 @@ class frmMain {
       mnuPrintComplete, mnuPrtHoleSummary, mnuImportSurvey, mnuExportResults, mnuFileExit;
   // File > Print Preview and its reports.
   MenuItem mnuPrintPreview, mnuPreviewSummary, mnuPreviewComplete, mnuPreviewHoles;
+  // File > Recent Files: one item per design file listed, then Clear.
+  MenuItem mnuRecentFiles;
+  std::array<MenuItem, kRecentFileCount> mnuRecentFile;
+  MenuItem mnuClearRecentFiles;
   MenuItem mnuEdit, mnuEditCut, mnuEditCopy, mnuEditPaste, mnuInsertRow, mnuDeleteRow,
       mnuCopyForSpreadsheet, mnuPasteFromSpreadsheet;
+  // Edit > Go to Station.
+  MenuItem mnuEditGoToStation;
   MenuItem mnuDefaults;
   MenuItem mnuDesign, mnuDesignField, mnuDesignConstSlope, mnuDesignDualSlope, mnuMultipleHole,
       mnuExistingDesign, mnuTypeOfPipe, mnuLayflatPipe, mnuRigidPipe;

@@ -20,6 +20,7 @@ struct FileDialogRequest {
   std::string title;
   std::string filter;        // description|pattern pairs joined by bars
   std::string proposedName;  // save dialog only
+  std::string folder;        // where the dialog opens; empty for the platform's choice
   bool confirmOverwrite = false;
 };
 
@@ -87,6 +88,14 @@ class Platform {
   // A print preview window, modal, from which the user may also print the
   // document. A front end without printing shows nothing.
   virtual void PrintPreview(const PrintPreviewRequest& request) { (void)request; }
+
+  // A modal box asking for one line of text: the text typed, or nothing when
+  // the user cancelled. A front end without such a box answers nothing.
+  virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title) {
+    (void)prompt;
+    (void)title;
+    return std::nullopt;
+  }
 
   // Per-user settings by application, section and key.
   virtual std::string GetSetting(const std::string& app, const std::string& section,

@@ -1,9 +1,12 @@
 #include "files/FileCommands.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "engine/Numbers.h"
 #include "files/DesignFile.h"
+#include "files/RecentFiles.h"
 #include "files/UnsavedChanges.h"
 #include "filesyntax/Cp1252.h"
 #include "filesyntax/FileError.h"
@@ -35,7 +38,9 @@ constexpr KindFiles kKindFiles[] = {
      "Existing Field Condition(*.XFD)|*.XFD"},
 };
 
+// All the kinds together first, so that a design of any kind shows at once.
 constexpr const char* kOpenFilter =
+    "RIDARAZ designs (*.PFD *.CSD *.DSD *.CSH *.XFD)|*.PFD *.CSD *.DSD *.CSH *.XFD|"
     "Planned Design (*.PFD)|*.PFD|Constant Slope (*.CSD)|*.CSD|Dual Slope Crown (*.DSD)|*.DSD|"
     "Computer Selected Holes (*.CSH)|*.CSH|Existing Field Design (*.XFD)|*.XFD|"
     "All file types (*.*) | *.*";
@@ -43,6 +48,9 @@ constexpr const char* kOpenFilter =
 constexpr const char* kOpenErrorText = "Error opening file!,   Error number ";
 constexpr const char* kSaveErrorText = "Error saving file, file not saved!  Error number  ";
 constexpr const char* kNoNameTitle = "NoName";
+// Where the file dialogs open: the folder of the design file last opened or saved.
+constexpr const char* kSettingsSection = "Settings";
+constexpr const char* kLastFolderKey = "LastFolder";
 constexpr const char* kAcresPrefix = "Total Acres = ";
 
 const KindFiles* FilesOfKind(int designType) {
@@ -77,6 +85,28 @@ void ClearDesignArrays(DesignState& ds) {
   ds.PointMil.fill(std::string());
 }
 
+std::string LastFolder(frmMain& f) {
+  return f.platform.GetSetting(kAppTitle, kSettingsSection, kLastFolderKey, "");
+}
+
+// A design file was opened or saved: its folder is where the dialogs open
+// next, and it heads File > Recent Files.
+void RememberDesignFile(frmMain& f, const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!folder.empty()) f.platform.SaveSetting(kAppTitle, kSettingsSection, kLastFolderKey, folder);
+  RememberRecentFile(f, path);
+}
+
+// A file name proposed from the Name field (or "NoName" when it is empty),
+// without an extension it may end in; a folder separator typed into the Name
+// would send the file elsewhere, and becomes a hyphen.
+std::string NameProposal(const frmMain& f) {
+  const std::string& name = f.txtInfo[kNameField].Text();
+  std::string proposal = WithoutExtension(name.empty() ? kNoNameTitle : name);
+  std::replace(proposal.begin(), proposal.end(), '/', '-');
+  return proposal;
+}
+
 // The save dialog: title "Save As", the kind's filter, a confirmation before a
 // file is replaced. Nothing when the user cancels or chooses no name.
 std::optional<std::string> AskSavePath(frmMain& f, const std::string& proposal) {
@@ -85,6 +115,7 @@ std::optional<std::string> AskSavePath(frmMain& f, const std::string& proposal) 
   request.title = "Save As";
   request.filter = kind ? kind->saveFilter : "";
   request.proposedName = proposal;
+  request.folder = LastFolder(f);
   request.confirmOverwrite = true;
   std::optional<std::string> chosen = f.platform.SaveFileDialog(request);
   if (!chosen || chosen->empty()) return std::nullopt;
@@ -165,6 +196,7 @@ void mnuFileNew_Click(frmMain& f) {
 
   CopyDefaultsToFirstSurveyRow(f);
   f.Grid1.SetTextMatrix(1, kElevationCol, "10.00");
+  f.Window.StatusText = "New design";
   MarkDesignUnchanged(f);
 }
 
@@ -172,6 +204,7 @@ void mnuFileOpen_Click(frmMain& f) {
   FileDialogRequest request;
   request.title = "Open";
   request.filter = kOpenFilter;
+  request.folder = LastFolder(f);
   std::optional<std::string> chosen = f.platform.OpenFileDialog(request);
   if (!chosen || chosen->empty()) return;
   OpenChosenFile(f, *chosen);
@@ -182,6 +215,7 @@ bool OpenChosenFile(frmMain& f, const std::string& path) {
   f.ds.FilePath = path;
   mnuFileNew_Click(f);
   const bool opened = OpenDesignFile(f);
+  if (opened) RememberDesignFile(f, path);
   MarkDesignUnchanged(f);
   return opened;
 }
@@ -205,6 +239,7 @@ bool OpenDesignFile(frmMain& f) {
   if (errorNumber == 0) {
     try {
       ShowOpenedDesign(f);
+      f.Window.StatusText = "Opened " + f.ds.FileTitle;
       return true;
     } catch (const ArithmeticFailure& failure) {
       // Read, but values the results view cannot take (a target head beyond a
@@ -227,8 +262,13 @@ void mnuFileSaveAs_Click(frmMain& f) {
   ds.FileTitle = WithoutExtension(ds.FileTitle);
   // The proposal becomes SavePath only when the user accepts a name: a
   // cancelled dialog must not leave a later Save writing to the proposal.
+  // A design opened from a file proposes that file; one that has none, its Name.
   std::string proposal = ds.SavePath;
   if (FilesOfKind(ds.DesignType)) proposal = ds.FileTitle + DesignExtension(ds.DesignType);
+  if (ds.FileTitle.empty()) {
+    proposal = ds.SavePath.empty() ? NameProposal(f) : WithoutExtension(ds.SavePath);
+    proposal += DesignExtension(ds.DesignType);
+  }
   std::optional<std::string> chosen = AskSavePath(f, proposal);
   if (!chosen) return;
   ds.SavePath = *chosen;
@@ -239,9 +279,8 @@ void mnuFileSaveAs_Click(frmMain& f) {
 bool SaveFile(frmMain& f) {
   DesignState& ds = f.ds;
   if (ds.SavePath.empty()) {
-    const std::string& name = f.txtInfo[kNameField].Text();
-    std::string proposal = WithoutExtension(name.empty() ? kNoNameTitle : name);
-    std::optional<std::string> chosen = AskSavePath(f, proposal + DesignExtension(ds.DesignType));
+    std::optional<std::string> chosen =
+        AskSavePath(f, NameProposal(f) + DesignExtension(ds.DesignType));
     if (!chosen) return false;
     ds.SavePath = *chosen;
     ds.FilePath = *chosen;
@@ -252,7 +291,9 @@ bool SaveFile(frmMain& f) {
     if (folder.empty() || folder.back() != '/') folder += '/';
     ds.SavePath = folder + f.txtInfo[kNameField].Text();
   }
-  return SaveDesignTo(f, ds.SavePath);
+  if (!SaveDesignTo(f, ds.SavePath)) return false;
+  RememberDesignFile(f, ds.SavePath);
+  return true;
 }
 
 bool SaveDesignTo(frmMain& f, const std::string& path) {
@@ -273,7 +314,10 @@ bool SaveDesignTo(frmMain& f, const std::string& path) {
   } catch (const ArithmeticFailure& failure) {
     errorNumber = ErrorNumberOf(failure);
   }
-  if (errorNumber == 0) return true;
+  if (errorNumber == 0) {
+    f.Window.StatusText = "Saved " + path;
+    return true;
+  }
   MsgBox(f, kSaveErrorText + std::to_string(errorNumber));
   return false;
 }

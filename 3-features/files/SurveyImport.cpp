@@ -49,6 +49,14 @@ void mnuImportSurvey_Click(frmMain& f) {
   ImportSurveyFrom(f, *chosen);
 }
 
+void ImportDroppedSurvey(frmMain& f, const std::string& path) {
+  if (!SurveyGridOnShow(f)) {
+    MsgBox(f, kNotOnShow);
+    return;
+  }
+  ImportSurveyFrom(f, path);
+}
+
 bool ImportSurveyFrom(frmMain& f, const std::string& path) {
   std::string bytes;
   try {
@@ -76,6 +84,8 @@ bool ImportSurveyFrom(frmMain& f, const std::string& path) {
   grid.SetColSel(block.right);
   grid.SetTopRow(1);
   SetFocus(f, FocusTarget{FocusTarget::Kind::Grid1});
+  f.Window.StatusText = "Imported rows " + std::to_string(block.top) + " to " +
+                        std::to_string(block.bottom) + " of the survey from " + path;
   return true;
 }
 

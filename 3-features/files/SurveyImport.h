@@ -17,4 +17,8 @@ void mnuImportSurvey_Click(frmMain& f);
 // false when the file was refused (its message has been shown, nothing changed).
 bool ImportSurveyFrom(frmMain& f, const std::string& path);
 
+// A survey file dropped on the window: imported as Import Survey does while
+// the survey grid is on show, else refused with Import Survey's message.
+void ImportDroppedSurvey(frmMain& f, const std::string& path);
+
 }  // namespace rz

@@ -67,6 +67,7 @@ void mnuExportResults_Click(frmMain& f) {
 bool ExportResultsTo(frmMain& f, const std::string& path) {
   try {
     WriteFileAtomically(path, ResultsCsvText(f));
+    f.Window.StatusText = "Exported the results to " + path;
     return true;
   } catch (const FileError& failure) {
     MsgBox(f, "The results were not exported: the file \"" + path + "\" " + FailureReason(failure) +

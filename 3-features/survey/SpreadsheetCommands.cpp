@@ -39,7 +39,7 @@ bool SurveyGridOnShow(const frmMain& f) {
   return f.Grid1.Visible && !f.Grid2.Visible && !f.Frame1.Visible;
 }
 
-void mnuCopyForSpreadsheet_Click(frmMain& f) {
+void CopySurveyForSpreadsheet(frmMain& f) {
   if (!SurveyGridOnShow(f)) {
     MsgBox(f, kCopyNotOnShow);
     return;

@@ -19,7 +19,7 @@ bool SurveyGridOnShow(const frmMain& f);
 // Puts the survey grid's selected block, or the whole survey when one cell is
 // selected, on the system clipboard as tab-separated text with the column
 // titles as the first line.
-void mnuCopyForSpreadsheet_Click(frmMain& f);
+void CopySurveyForSpreadsheet(frmMain& f);
 
 // Writes the clipboard's text into the survey grid from the cursor's cell, by
 // the rules of the survey's columns, all or nothing; a refusal shows one message

@@ -1,5 +1,7 @@
 #include "app/DesignRun.h"
 
+#include <chrono>
+#include <cstdio>
 #include <exception>
 
 #include "app/Dispatcher.h"
@@ -16,6 +18,26 @@ namespace {
 
 // A uniformity below this percentage shows on yellow, from it on green.
 constexpr float kGoodUniformity = 90.0f;
+
+// The design kinds as the status bar names them, by DesignType 1 to 5.
+constexpr const char* kKindNames[] = {"Planned Design", "Constant Slope Design",
+                                      "Dual Slope Design", "Computer Selected Hole Design",
+                                      "Existing Field Design"};
+
+// What the run did, for the status bar: the kind, then its points, its
+// uniformity and the time it took, or how it ended without results.
+std::string RunStatus(const frmMain& f, double seconds) {
+  const int kind = f.ds.DesignType;
+  std::string text = kind >= kPlannedDesign && kind <= kExistingField
+                         ? kKindNames[kind - kPlannedDesign]
+                         : "Design";
+  if (!f.ds.DesignOk) return text + ": ended without results";
+  if (f.ds.CancelRequested) return text + ": cancelled";
+  char time[32];
+  std::snprintf(time, sizeof time, "%.2f s", seconds);
+  return text + ": " + std::to_string(f.ds.PointCount) + " points, distribution uniformity " +
+         ShortestText(f.ds.DistUniformity) + " %, " + time;
+}
 
 // Restores the window's run flag on every way out of the run.
 class RunInProgressGuard {
@@ -80,6 +102,7 @@ void ShowUniformity(frmMain& f) {
 }
 
 void Cal_Dsign_Var(frmMain& f) {
+  const auto started = std::chrono::steady_clock::now();
   RunInProgressGuard guard(f);
   DesignInput input;
   try {
@@ -100,6 +123,8 @@ void Cal_Dsign_Var(frmMain& f) {
   // A failed run leaves no results on show: the results grid would otherwise
   // keep the previous design's table over arrays the failed run rewrote.
   if (!f.ds.DesignOk) ShowSurveyAfterFailedRun(f);
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
+  f.Window.StatusText = RunStatus(f, taken.count());
 }
 
 }  // namespace rz

@@ -5,6 +5,7 @@
 #include "app/DesignCommands.h"
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
+#include "files/RecentFiles.h"
 #include "files/UnsavedChanges.h"
 #include "form/Focus.h"
 #include "form/frmMain.h"
@@ -78,6 +79,7 @@ void Form_Load(frmMain& f) {
   f.mnuPrintPreview.Enabled = false;
   f.mnuPrtHoleSummary.Enabled = false;
   f.Window.Caption = kInputScreenCaption;
+  ShowRecentFiles(f);
   f.mnuLayflatPipe.Checked = true;
   ds.PipeType.assign(1, 'L');  // layflat tubing
   f.frmDisplay.Placement = kSummaryPanelPlace;

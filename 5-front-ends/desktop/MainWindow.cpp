@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -18,12 +21,14 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <QWindow>
 #include <cstdlib>
 #include <memory>
 
 #include "app/AskingFileCommands.h"
 #include "app/DesignCommands.h"
+#include "app/EditCommands.h"
 #include "app/ProfilePlotCommands.h"
 #include "app/RecoveryKeeper.h"
 #include "app/Shell.h"
@@ -40,6 +45,7 @@
 #include "desktop/WindowFont.h"
 #include "desktop/plot/ProfilePlotDock.h"
 #include "files/FileCommands.h"
+#include "files/RecentFiles.h"
 #include "files/SurveyImport.h"
 #include "files/UnsavedChanges.h"
 #include "form/Focus.h"
@@ -185,6 +191,8 @@ MainWindow::MainWindow(frmMain& form, QtPlatform& platform)
   addDockWidget(Qt::BottomDockWidgetArea, profileDock_);
   profileDock_->hide();
   central_->installEventFilter(this);
+  // Design files open, and survey texts import, when dropped anywhere on the window.
+  setAcceptDrops(true);
 
   recovery_ = std::make_unique<RecoveryKeeper>(f_, DefaultRecoveryFolder());
   recoveryTimer_ = new QTimer(this);
@@ -250,10 +258,11 @@ void MainWindow::BuildMenus() {
   // The print items follow the results grid each time the menu drops down.
   connect(file, &QMenu::aboutToShow, this, [this] { Run([this] { mnuFile_Click(f_); }); });
   AddMenuItem(file, f.mnuFileNew, on(FileNewCommand), QKeySequence(Qt::CTRL | Qt::Key_N));
-  AddMenuItem(file, f.mnuFileOpen, on(FileOpenCommand));
+  AddMenuItem(file, f.mnuFileOpen, on(FileOpenCommand), QKeySequence(Qt::CTRL | Qt::Key_O));
   file->addSeparator();
-  AddMenuItem(file, f.mnuFileSave, on(mnuFileSave_Click));
-  AddMenuItem(file, f.mnuFileSaveAs, on(mnuFileSaveAs_Click));
+  AddMenuItem(file, f.mnuFileSave, on(mnuFileSave_Click), QKeySequence(Qt::CTRL | Qt::Key_S));
+  AddMenuItem(file, f.mnuFileSaveAs, on(mnuFileSaveAs_Click),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file->addSeparator();
   AddMenuItem(file, f.mnuPrintSummary, on(mnuPrintSummary_Click),
               QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -270,8 +279,20 @@ void MainWindow::BuildMenus() {
   file->addSeparator();
   AddMenuItem(file, f.mnuImportSurvey, on(ImportSurveyCommand));
   AddMenuItem(file, f.mnuExportResults, on(mnuExportResults_Click));
+  QMenu* recent = file->addMenu(Q(f.mnuRecentFiles.Caption));
+  actions_[&f.mnuRecentFiles] = recent->menuAction();
+  Bind(f.mnuRecentFiles, nullptr, [this, recent] {
+    recent->menuAction()->setEnabled(f_.mnuRecentFiles.Enabled && !f_.RunInProgress);
+  });
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    AddMenuItem(recent, f.mnuRecentFile[i], [this, i] {
+      if (MayDiscardWork()) mnuRecentFile_Click(f_, i);
+    });
+  }
+  recent->addSeparator();
+  AddMenuItem(recent, f.mnuClearRecentFiles, on(mnuClearRecentFiles_Click));
   file->addSeparator();
-  AddMenuItem(file, f.mnuFileExit, on(mnuFileExit_Click));
+  AddMenuItem(file, f.mnuFileExit, on(mnuFileExit_Click), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* edit = topMenu(f.mnuEdit);
   AddMenuItem(edit, f.mnuEditCut, on(mnuEditCut_Click), QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -287,6 +308,8 @@ void MainWindow::BuildMenus() {
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   AddMenuItem(edit, f.mnuPasteFromSpreadsheet, on(mnuPasteFromSpreadsheet_Click),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+  AddMenuItem(edit, f.mnuEditGoToStation, on(mnuEditGoToStation_Click),
+              QKeySequence(Qt::CTRL | Qt::Key_G));
 
   // A top-level item that acts when clicked.
   AddMenuItem(nullptr, f.mnuDefaults, on(mnuDefaults_Click));
@@ -301,8 +324,11 @@ void MainWindow::BuildMenus() {
                                     {&f.mnuDesignDualSlope, mnuDesignDualSlope_Click},
                                     {&f.mnuMultipleHole, mnuMultipleHole_Click},
                                     {&f.mnuExistingDesign, mnuExistingDesign_Click}};
-  for (const DesignItem& entry : designItems)
-    AddMenuItem(design, *entry.item, on(entry.handler))->setCheckable(true);
+  for (const DesignItem& entry : designItems) {
+    QAction* action = AddMenuItem(design, *entry.item, on(entry.handler));
+    action->setCheckable(true);
+    designActions_.push_back(action);
+  }
   QMenu* pipe = design->addMenu(Q(f.mnuTypeOfPipe.Caption));
   actions_[&f.mnuTypeOfPipe] = pipe->menuAction();
   Bind(f.mnuTypeOfPipe, nullptr, [this, pipe] {
@@ -319,7 +345,7 @@ void MainWindow::BuildMenus() {
   AddMenuItem(window, f.mnuWindowProfile, [this] { profileDock_->ShowPlot(); });
 
   QMenu* help = topMenu(f.mnuHelp);
-  AddMenuItem(help, f.mnuHelpContents, on(mnuHelpContents_Click));
+  AddMenuItem(help, f.mnuHelpContents, on(mnuHelpContents_Click), QKeySequence(Qt::Key_F1));
   help->addSeparator();
   AddMenuItem(help, f.mnuHelpAbout, on(mnuHelpAbout_Click));
 }
@@ -353,15 +379,16 @@ void MainWindow::BuildToolBar() {
 }
 
 void MainWindow::BuildStatusBar() {
-  auto* text = new QLabel("Status");
-  text->setObjectName("statusText");
-  statusText_ = text;
-  statusNormal_ = text->text();
+  statusText_ = new QLabel(Q(f_.Window.StatusText));
+  statusText_->setObjectName("statusText");
+  statusText_->setTextFormat(Qt::PlainText);
+  // A long path must not widen the window: the label may shrink below its text.
+  statusText_->setMinimumWidth(1);
   statusDate_ = new QLabel;
   statusTime_ = new QLabel;
   statusBar()->setObjectName("sbStatusBar");
   statusBar()->setSizeGripEnabled(false);
-  statusBar()->addWidget(text, 1);
+  statusBar()->addWidget(statusText_, 1);
   statusBar()->addPermanentWidget(statusDate_);
   statusBar()->addPermanentWidget(statusTime_);
   auto tick = [this] {
@@ -695,6 +722,7 @@ void MainWindow::Sync() {
   for (GridView* view : gridViews_)
     view->Sync(scale_);
   ApplyWindow();
+  ApplyRunKey();
   ApplyFocus();
   if (profileDock_) profileDock_->Follow();
   syncing_ = false;
@@ -718,6 +746,18 @@ void MainWindow::ApplyRunningState() {
     box->AllowEditing(!running);
 }
 
+void MainWindow::ApplyRunKey() {
+  // F5 runs the design kind on show (a planned design when there is none):
+  // the key sits on that kind's item of the Design menu, where it shows.
+  int kind = f_.ds.DesignType;
+  if (kind < kPlannedDesign || kind > kExistingField) kind = kPlannedDesign;
+  const QKeySequence runKey(Qt::Key_F5);
+  for (int i = 0; i < static_cast<int>(designActions_.size()); ++i) {
+    const QKeySequence wanted = i == kind - kPlannedDesign ? runKey : QKeySequence();
+    if (designActions_[i]->shortcut() != wanted) designActions_[i]->setShortcut(wanted);
+  }
+}
+
 void MainWindow::ApplyWindow() {
   // The caption also names the design's file and marks unsaved changes.
   const QString title = Q(ShownCaption(f_));
@@ -725,6 +765,7 @@ void MainWindow::ApplyWindow() {
   const unsigned changes = f_.Window.Changes();
   if (changes == seenWindow_) return;
   seenWindow_ = changes;
+  SetTextIfOther(statusText_, Q(f_.Window.StatusText));
   if (f_.Window.Pointer == MousePointer::Hourglass) {
     setCursor(Qt::WaitCursor);
   } else {
@@ -784,9 +825,13 @@ void MainWindow::KeepRecovery() {
 void MainWindow::WriteRecoveryWhenDue() {
   recovery_->WriteWhenDue();
   // A folder that cannot be written costs the copy alone: one line on the
-  // status bar says so, until a copy is written again.
-  const QString problem = Q(recovery_->Problem());
-  SetTextIfOther(statusText_, problem.isEmpty() ? statusNormal_ : problem);
+  // status bar says so, once for each new reason.
+  if (const std::string& problem = recovery_->Problem();
+      !problem.empty() && problem != shownRecoveryProblem_) {
+    f_.Window.StatusText = problem;
+    Sync();
+  }
+  shownRecoveryProblem_ = recovery_->Problem();
   // A write put off by a run is due again once the run has ended.
   if (!f_.RunInProgress) KeepRecovery();
 }
@@ -820,7 +865,53 @@ bool MainWindow::IsPanelExitKey(QObject* watched, QEvent* event) const {
          QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == exitKey;
 }
 
+// The local file a drag carries (the first, when it carries several).
+static QString DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
+bool MainWindow::HandleFileDrop(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  auto* drop = static_cast<QDropEvent*>(event);
+  const QString file = DraggedFile(drop->mimeData());
+  if (file.isEmpty()) return false;
+  drop->acceptProposedAction();
+  if (type != QEvent::Drop) return true;
+  const std::string path = file.toStdString();
+  // Dropped from another program's window: this one becomes the active one.
+  activateWindow();
+  Run([this, path] {
+    // A design replaces the one on show, a survey text its survey: both ask.
+    if (!MayDiscardWork()) return;
+    OpenDroppedFile(f_, path);
+  });
+  return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!HandleFileDrop(event)) QMainWindow::dragEnterEvent(event);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (!HandleFileDrop(event)) QMainWindow::dragMoveEvent(event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  if (!HandleFileDrop(event)) QMainWindow::dropEvent(event);
+}
+
+bool MainWindow::MayDiscardWork() {
+  return MayDiscardDesign(f_);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A text box takes a dropped file for the window rather than as text.
+  if (watched != central_ && HandleFileDrop(event)) return true;
   // A docked panel opening or closing resizes the client area alone.
   if (watched == central_ && event->type() == QEvent::Resize) PlaceAgain();
   // Within the defaults panel its Exit button's access key closes the panel,

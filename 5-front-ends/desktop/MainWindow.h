@@ -79,6 +79,9 @@ class MainWindow : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -108,6 +111,7 @@ class MainWindow : public QMainWindow {
   void PlaceWidget(const Control& control, QWidget* widget);
   QRect PixelPlace(const Control& control) const;
   void ApplyWindow();
+  void ApplyRunKey();
   void ApplyRunningState();
   void ApplyFocus();
   void WireGridInput(GridView* view, Grid& grid);
@@ -116,6 +120,12 @@ class MainWindow : public QMainWindow {
   bool IsPanelExitKey(QObject* watched, QEvent* event) const;
   void FocusArrived(QWidget* widget, Qt::FocusReason reason);
   void CloseWhenAsked();
+  // True when the design on show may be replaced (the user has nothing
+  // unsaved to lose, or agreed to lose it).
+  bool MayDiscardWork();
+  // A file dragged over or dropped on the window or one of its widgets:
+  // true when the event was a file's and has been handled.
+  bool HandleFileDrop(QEvent* event);
   void PlaceAgain();
   // After every handled event: the recovery timer follows the design's changes.
   void KeepRecovery();
@@ -129,9 +139,9 @@ class MainWindow : public QMainWindow {
   QPushButton* exitButton_ = nullptr;
   ProfilePlotDock* profileDock_ = nullptr;
   QLabel* statusText_ = nullptr;
-  QString statusNormal_;
   std::unique_ptr<RecoveryKeeper> recovery_;
   QTimer* recoveryTimer_ = nullptr;
+  std::string shownRecoveryProblem_;
   QLabel* statusDate_ = nullptr;
   QLabel* statusTime_ = nullptr;
   std::vector<Binding> bindings_;
@@ -139,6 +149,8 @@ class MainWindow : public QMainWindow {
   std::map<const MenuItem*, QAction*> actions_;
   std::vector<QAction*> toolbarActions_;
   QAction* printButton_ = nullptr;
+  // The Design menu's kinds, planned first.
+  std::vector<QAction*> designActions_;
   std::map<QWidget*, FocusTarget> focusTargets_;
   // The buttons that are commands (all but Cancel), with their controls.
   std::vector<std::pair<const CommandButton*, QPushButton*>> commandButtons_;

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -36,6 +38,7 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   const QStringList filters = NameFilters(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!request.folder.empty()) dialog.setDirectory(Q(request.folder));
   if (!request.proposedName.empty()) dialog.selectFile(Q(request.proposedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();
@@ -162,6 +165,17 @@ std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& r
 std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
   if (saveDialogHook) return saveDialogHook(request);
   return RunFileDialog(owner_, request, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> QtPlatform::InputBox(const std::string& prompt,
+                                                const std::string& title) {
+  if (inputHook) return inputHook(prompt);
+  SyncView();
+  bool accepted = false;
+  const QString text =
+      QInputDialog::getText(owner_, Q(title), Q(prompt), QLineEdit::Normal, QString(), &accepted);
+  if (!accepted) return std::nullopt;
+  return text.toStdString();
 }
 
 PrintDialogAnswer QtPlatform::PrintDialog() {

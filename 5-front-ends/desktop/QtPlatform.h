@@ -36,6 +36,7 @@ class QtPlatform : public Platform {
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
   PrintDialogAnswer PrintDialog() override;
+  std::optional<std::string> InputBox(const std::string& prompt, const std::string& title) override;
   PrintDialogAnswer PrintDialogForPicture() override;
   void PrintPreview(const PrintPreviewRequest& request) override;
   std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
@@ -78,6 +79,8 @@ class QtPlatform : public Platform {
   std::function<std::optional<std::string>(const FileDialogRequest&)> openDialogHook,
       saveDialogHook;
   std::function<PrintDialogAnswer()> printDialogHook;
+  // Answers the one-line input box with the prompt it asks.
+  std::function<std::optional<std::string>(const std::string& prompt)> inputHook;
   // Answers File > Print Preview in place of the preview window.
   std::function<void(const PrintPreviewRequest&)> printPreviewHook;
   // Runs at each call of DoEvents with the number of calls so far.

@@ -36,6 +36,16 @@ std::optional<std::string> ScriptedPlatform::OpenFileDialog(const FileDialogRequ
   return answer;
 }
 
+std::optional<std::string> ScriptedPlatform::InputBox(const std::string& prompt,
+                                                      const std::string& title) {
+  (void)title;
+  inputPrompts.push_back(prompt);
+  if (inputAnswers.empty()) return std::nullopt;
+  auto answer = inputAnswers.front();
+  inputAnswers.pop_front();
+  return answer;
+}
+
 std::optional<std::string> ScriptedPlatform::SaveFileDialog(const FileDialogRequest& request) {
   saveDialogRequests.push_back(request);
   if (saveDialogAnswers.empty()) return std::nullopt;

@@ -38,6 +38,7 @@ class ScriptedPlatform : public Platform {
   void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& value) override;
   PrintDialogAnswer PrintDialog() override;
+  std::optional<std::string> InputBox(const std::string& prompt, const std::string& title) override;
   void PrintPreview(const PrintPreviewRequest& request) override;
   bool ShowHelp(const std::string& path) override;
   std::string TodayText() override { return today; }
@@ -72,6 +73,9 @@ class ScriptedPlatform : public Platform {
   // preview window's part (composing the document on a printer of its own).
   std::vector<std::string> previewTitles;
   std::function<void(const PrintPreviewRequest&)> onPrintPreview;
+  // Answers of the one-line input box, in order; cancelled when none is left.
+  std::deque<std::optional<std::string>> inputAnswers;
+  std::vector<std::string> inputPrompts;
   std::map<std::string, std::string> settings;  // "app/section/key" -> value
   std::vector<std::string> helpRequests;
   bool helpAvailable = true;

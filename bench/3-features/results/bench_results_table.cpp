@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "fixtures/LargestDesign.h"
+#include "form/ShownTable.h"
 #include "results/CompleteTable.h"
 #include "results/ResultsView.h"
 #include "results/SummaryTable.h"
@@ -25,7 +26,7 @@ BENCHMARK_CAPTURE(BM_CompleteTable, RigidCircularGates, "R")->Unit(benchmark::kM
 
 void BM_SummaryTable(benchmark::State& state) {
   LargestDesign d("L");
-  d.f.cmdDesignToggle.Caption = "Summary";
+  SetShownTable(d.f, ResultsTable::Summary);
   for (auto _ : state) {
     Display_Summary_Design(d.f);
     benchmark::DoNotOptimize(d.f.ds.SummaryValues[2]);

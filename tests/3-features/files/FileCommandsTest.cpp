@@ -103,6 +103,7 @@ TEST(FileOpen, ShowsTheDialogAndLoadsTheChosenFile) {
   ASSERT_EQ(w.platform.openDialogRequests.size(), 1u);
   EXPECT_EQ(w.platform.openDialogRequests[0].title, "Open");
   EXPECT_EQ(w.platform.openDialogRequests[0].filter,
+            "RIDARAZ designs (*.PFD *.CSD *.DSD *.CSH *.XFD)|*.PFD *.CSD *.DSD *.CSH *.XFD|"
             "Planned Design (*.PFD)|*.PFD|Constant Slope (*.CSD)|*.CSD|Dual Slope Crown "
             "(*.DSD)|*.DSD|Computer Selected Holes (*.CSH)|*.CSH|Existing Field Design "
             "(*.XFD)|*.XFD|All file types (*.*) | *.*");
@@ -370,7 +371,8 @@ TEST(FileSaveAs, ProposesTheOpenedFileUnderTheCurrentKind) {
   w.ds().DesignType = kExistingField;
   w.platform.saveDialogAnswers.push_back(std::nullopt);
   mnuFileSaveAs_Click(w.f());
-  EXPECT_EQ(w.platform.saveDialogRequests.back().proposedName, ".XFD");
+  // No file opened: the Name field (empty here) proposes the name.
+  EXPECT_EQ(w.platform.saveDialogRequests.back().proposedName, "NoName.XFD");
   EXPECT_EQ(w.platform.saveDialogRequests.back().filter, "Existing Field Condition(*.XFD)|*.XFD");
 
   w.ds().FileTitle = "/fields/north.CSD";

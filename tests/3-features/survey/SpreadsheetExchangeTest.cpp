@@ -213,7 +213,7 @@ TEST(SpreadsheetCommands, ActOnlyWhileTheSurveyGridIsOnShow) {
   const Matrix before = SurveyCells(w.f);
   w.platform.clipboard = "1\t2\n";
   mnuPasteFromSpreadsheet_Click(w.f);
-  mnuCopyForSpreadsheet_Click(w.f);
+  CopySurveyForSpreadsheet(w.f);
   EXPECT_EQ(w.platform.clipboard, "1\t2\n");
   mnuWindowInfo_Click(w.f);
   mnuDefaults_Click(w.f);  // the defaults panel over the survey grid
@@ -238,14 +238,14 @@ TEST(CopyForSpreadsheet, PutsTheBlockOrTheWholeSurveyWithTitlesOnTheClipboard) {
   w.f.Grid1.SetRowSel(3);
   w.f.Grid1.SetColSel(kStationCol);
   w.platform.clipboard = "before";
-  mnuCopyForSpreadsheet_Click(w.f);
+  CopySurveyForSpreadsheet(w.f);
   EXPECT_EQ(w.platform.clipboard,
             "Station (feet)\tRod Reading (feet)\r\n100\t9.90\r\n200\t9.80\r\n");
   EXPECT_TRUE(w.ds.ClipCells.empty());
 
   // One cell selected: the whole survey, up to its last row with text.
   w.f.Grid1.MoveTo(6, kHolesCol);
-  mnuCopyForSpreadsheet_Click(w.f);
+  CopySurveyForSpreadsheet(w.f);
   const std::string& text = w.platform.clipboard;
   EXPECT_EQ(text.substr(0, text.find("\r\n")),
             "Station (feet)\tRod Reading (feet)\tFurrow Length (feet)\tDistance Between Holes "
@@ -281,7 +281,7 @@ TEST(SpreadsheetCommands, ASurveyCopiedAndPastedIntoANewDesignRunsTheSame) {
     from.ds().FileTitle = designs + d.file;
     ASSERT_TRUE(OpenDesignFile(from.f()));
     mnuWindowInfo_Click(from.f());
-    mnuCopyForSpreadsheet_Click(from.f());
+    CopySurveyForSpreadsheet(from.f());
 
     // The rest of the design as the file gave it: information, defaults, pipe.
     for (int i = 0; i < 6; ++i)

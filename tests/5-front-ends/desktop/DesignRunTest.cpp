@@ -54,7 +54,8 @@ TEST_F(DesktopTest, DesignMenuFillsTheResultsTable) {
   openAnswers.push_back(CopyFixture("s100r17.DSD", "field.DSD"));
   Choose(form().mnuFileOpen);
   Choose(form().mnuWindowInfo);
-  EXPECT_EQ(main.windowTitle(), "RIDARAZ   RERIVOZOV             Input Screen - field.DSD");
+  EXPECT_TRUE(
+      main.windowTitle().startsWith("RIDARAZ   RERIVOZOV             Input Screen - field.DSD"));
 
   // The results are new: the design differs from its file.
   Choose(form().mnuDesignDualSlope);
