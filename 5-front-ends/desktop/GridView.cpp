@@ -1,8 +1,5 @@
 #include "desktop/GridView.h"
 
-#include "desktop/CachedHeaderView.h"
-#include "desktop/CachedPictureStyle.h"
-
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,9 +7,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStaticText>
-#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -141,8 +138,6 @@ GridView::GridView(const Grid& grid, QWidget* parent)
       grid_(grid),
       model_(new GridModel(grid, this)),
       cells_(new CellPainter(*model_, *this, this)) {
-  // The title row shows its kept picture while its titles stay the same.
-  setHorizontalHeader(new CachedHeaderView(Qt::Horizontal, this));
   setModel(model_);
   setItemDelegate(cells_);
   verticalHeader()->hide();
@@ -158,13 +153,6 @@ GridView::GridView(const Grid& grid, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   // Uniform rows let a view of 5283 rows lay out at once.
   verticalHeader()->setMinimumSectionSize(1);
-  // The bars come from the cache when the grid shows again as it was, and
-  // the grid's outline is filled, not stroked.
-  auto* pictureStyle = new CachedPictureStyle(QStyleFactory::create(style()->name()));
-  pictureStyle->setParent(this);
-  setStyle(pictureStyle);
-  verticalScrollBar()->setStyle(pictureStyle);
-  horizontalScrollBar()->setStyle(pictureStyle);
   // The form keeps the first row shown, however the view came to scroll.
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     const int first = FirstShownRow();
@@ -175,6 +163,7 @@ GridView::GridView(const Grid& grid, QWidget* parent)
 }
 
 void GridView::Sync(const TwipScale& scale) {
+  scale_ = &scale;
   if (model_->Refresh()) reset_ = true;
   if (reset_ || grid_.Changes() != seenChanges_) {
     seenChanges_ = grid_.Changes();
@@ -194,12 +183,7 @@ void GridView::ApplyShape(const TwipScale& scale) {
   if (horizontalHeader()->height() != scale.Px(titleHeight) ||
       horizontalHeader()->minimumHeight() != scale.Px(titleHeight))
     horizontalHeader()->setFixedHeight(scale.Px(titleHeight));
-  for (int col = 0; col < grid_.Cols(); ++col) {
-    const int width = grid_.ColWidth(col);
-    // A width of 0 keeps the column and its cells but shows nothing of it.
-    if (isColumnHidden(col) != (width == 0)) setColumnHidden(col, width == 0);
-    if (width > 0 && columnWidth(col) != scale.Px(width)) setColumnWidth(col, scale.Px(width));
-  }
+  ApplyWidths();
   const QString style = QString(
                             "QHeaderView::section { background-color: %1; color: %2;"
                             " border: 0px; border-right: 1px solid #c0c0c0;"
@@ -207,6 +191,39 @@ void GridView::ApplyShape(const TwipScale& scale) {
                             .arg(ColorName(grid_.BackColorFixed, "#c0c0c0"),
                                  ColorName(grid_.ForeColorFixed, "#000000"));
   if (horizontalHeader()->styleSheet() != style) horizontalHeader()->setStyleSheet(style);
+}
+
+void GridView::ApplyWidths() {
+  if (!scale_) return;
+  int total = 0, last = -1;
+  for (int col = 0; col < grid_.Cols(); ++col) {
+    if (grid_.ColWidth(col) <= 0) continue;
+    total += scale_->Px(grid_.ColWidth(col));
+    last = col;
+  }
+  const int room = viewport()->width();
+  stretch_ = total > 0 && room > total ? static_cast<double>(room) / total : 1.0;
+  int left = 0;
+  for (int col = 0; col < grid_.Cols(); ++col) {
+    const int width = grid_.ColWidth(col);
+    // A width of 0 keeps the column and its cells but shows nothing of it.
+    if (isColumnHidden(col) != (width == 0)) setColumnHidden(col, width == 0);
+    if (width <= 0) continue;
+    // Each column ends where its share of the room ends, the last at the
+    // room's edge: no rounding leaves a gap.
+    const int documentRight = left + scale_->Px(width);
+    int pixels = static_cast<int>(std::lround(documentRight * stretch_)) -
+                 static_cast<int>(std::lround(left * stretch_));
+    if (col == last && stretch_ > 1.0)
+      pixels = room - static_cast<int>(std::lround(left * stretch_));
+    left = documentRight;
+    if (columnWidth(col) != pixels) setColumnWidth(col, pixels);
+  }
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  ApplyWidths();
 }
 
 void GridView::ApplyCursor() {
@@ -377,8 +394,10 @@ int GridView::RowsPerPage() const {
 QPoint GridView::TwipsAt(QPoint viewportPoint, const TwipScale& scale) const {
   // The grid's own coordinates start at its top-left corner, above the title
   // row; the viewport starts below it.
+  // Columns shown wider than the grid's widths count at the grid's widths.
   const QPoint inGrid = viewportPoint + viewport()->pos();
-  return QPoint(scale.Twips(inGrid.x()), scale.Twips(inGrid.y()));
+  return QPoint(scale.Twips(static_cast<int>(std::lround(inGrid.x() / stretch_))),
+                scale.Twips(inGrid.y()));
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {

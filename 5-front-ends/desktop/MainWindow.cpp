@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyleFactory>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -33,15 +32,13 @@
 #include "app/RecoveryKeeper.h"
 #include "app/Shell.h"
 #include "app/Startup.h"
-#include "desktop/CachedPictureStyle.h"
-#include "desktop/CaptionLabel.h"
+#include "desktop/ClientLayout.h"
 #include "desktop/GridInput.h"
 #include "desktop/GridView.h"
 #include "desktop/HelpWindow.h"
 #include "desktop/Pictures.h"
 #include "desktop/QtPlatform.h"
 #include "desktop/TextBoxWidget.h"
-#include "desktop/VectorUnit.h"
 #include "desktop/WindowFont.h"
 #include "desktop/plot/ProfilePlotDock.h"
 #include "files/FileCommands.h"
@@ -67,11 +64,6 @@ namespace {
 
 using Kind = FocusTarget::Kind;
 
-// The toolbar is docked over the top 420 twips of the window's client area;
-// the other controls' places are measured from the top of that area.
-constexpr int kToolBarTwips = 420;
-// The grids grow down to this far above the status bar.
-constexpr int kGridBottomMarginTwips = 120;
 // The default placement, in twips, for a stored one that lies off every screen.
 constexpr Place kDefaultPlacement{1000, 1000, 6500, 6500};
 // A stored placement counts as on a screen when this much of it (pixels, each
@@ -179,6 +171,9 @@ MainWindow::MainWindow(frmMain& form, QtPlatform& platform)
   central_->setObjectName("client");
   SetColors(central_, Qt::white, Qt::black);
   setCentralWidget(central_);
+  // A docked panel never takes the height the side column and the defaults
+  // panel need.
+  central_->setMinimumHeight(ClientLayout(f_, scale_).LeastClientHeight());
 
   BuildMenus();
   BuildToolBar();
@@ -358,10 +353,6 @@ void MainWindow::BuildToolBar() {
   toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
   toolBar_->setFixedHeight(scale_.Px(kToolBarTwips));
   toolBar_->setIconSize(QSize(16, 16));
-  // The bar's picture comes from the cache when the acreage line on it changes.
-  auto* barStyle = new CachedPictureStyle(QStyleFactory::create(style()->name()));
-  barStyle->setParent(toolBar_);
-  toolBar_->setStyle(barStyle);
   addToolBar(Qt::TopToolBarArea, toolBar_);
   for (const char* key : {"New", "Open", "Save", "Print", "Cut", "Copy", "Paste"}) {
     QAction* action = toolBar_->addAction(ToolbarIcon(key), key);
@@ -458,7 +449,7 @@ void MainWindow::Bind(const Control& control, QWidget* widget, std::function<voi
 
 QLabel* MainWindow::AddLabel(Label& label, QWidget* parent, double points, bool bold,
                              Qt::Alignment alignment) {
-  auto* widget = new CaptionLabel(parent);
+  auto* widget = new QLabel(parent);
   widget->setTextFormat(Qt::PlainText);
   widget->setAlignment(alignment);
   const QFont font = WindowFont(points > 0 ? points : kWindowPoints, bold);
@@ -656,19 +647,10 @@ bool MainWindow::IsMenuShortcut(const QKeyEvent& event) const {
 // ---- bringing the widgets in line -------------------------------------------
 
 QRect MainWindow::PixelPlace(const Control& control) const {
-  const Place place = control.Placement;
-  QRect rect = scale_.Rect(place);
   const QWidget* widget = WidgetOf(control);
-  if (widget && widget->parentWidget() == central_) {
-    rect.translate(0, -scale_.Px(kToolBarTwips));
-    // The grids show more rows in a window taller than their design, and the
-    // results panel beside the results grid grows with it.
-    if (&control == &f_.Grid1 || &control == &f_.Grid2 || &control == &f_.frmDisplay) {
-      const int bottom = central_->height() - scale_.Px(kGridBottomMarginTwips);
-      if (bottom > rect.bottom()) rect.setBottom(bottom);
-    }
-  }
-  return rect;
+  if (widget && widget->parentWidget() == central_)
+    return ClientLayout(f_, scale_).Place(control, central_->size());
+  return scale_.Rect(control.Placement);
 }
 
 void MainWindow::PlaceWidget(const Control& control, QWidget* widget) {
@@ -802,7 +784,6 @@ bool MainWindow::Run(const std::function<void()>& handler, HandlerKind kind) {
   // The event loop has just run: a run started here first yields a yield
   // interval from now, so a short run paints nothing on its way.
   if (depth_ == 0 && !f_.RunInProgress) platform_.EventsJustRan();
-  ClearVectorUpperHalves();
   ++depth_;
   const bool ran = Dispatch(f_, handler, kind);
   --depth_;
