@@ -96,6 +96,15 @@ MsgResult QtPlatform::MessageBox(const std::string& text, MsgButtons buttons,
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     message.answer = box.exec() == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+  } else if (buttons == MsgButtons::YesNoCancel) {
+    box.setIcon(QMessageBox::Warning);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int chosen = box.exec();
+    message.answer = chosen == QMessageBox::Yes  ? MsgResult::Yes
+                     : chosen == QMessageBox::No ? MsgResult::No
+                                                 : MsgResult::Cancel;
   } else {
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
