@@ -186,18 +186,20 @@ void QtPlatform::PrintPreview(const PrintPreviewRequest& request) {
   RunPrintPreview(owner_, request);
 }
 
+QSettings& QtPlatform::SettingsOf(const std::string& app) {
+  std::unique_ptr<QSettings>& settings = settings_[app];
+  if (!settings) settings = std::make_unique<QSettings>(Q(app), Q(app));
+  return *settings;
+}
+
 std::string QtPlatform::GetSetting(const std::string& app, const std::string& section,
                                    const std::string& key, const std::string& fallback) {
-  QSettings settings(Q(app), Q(app));
-  settings.beginGroup(Q(section));
-  return settings.value(Q(key), Q(fallback)).toString().toStdString();
+  return SettingsOf(app).value(Q(section) + "/" + Q(key), Q(fallback)).toString().toStdString();
 }
 
 void QtPlatform::SaveSetting(const std::string& app, const std::string& section,
                              const std::string& key, const std::string& value) {
-  QSettings settings(Q(app), Q(app));
-  settings.beginGroup(Q(section));
-  settings.setValue(Q(key), Q(value));
+  SettingsOf(app).setValue(Q(section) + "/" + Q(key), Q(value));
 }
 
 bool QtPlatform::ShowHelp(const std::string& path) {
