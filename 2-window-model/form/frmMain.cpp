@@ -190,8 +190,8 @@ frmMain::frmMain(Platform& p) : platform(p) {
   Init(mnuRigidPipe, "Rigid Pipe");
   Init(mnuWindow, "&Window");
   Init(mnuWindowInfo, "&Information and Survey", false);
-  // The profile plot: enabled while results are shown.
-  Init(mnuWindowProfile, "&Profile Plot", false);
+  // The profile plot opens on either screen.
+  Init(mnuWindowProfile, "&Profile Plot");
   Init(mnuHelp, "&Help");
   Init(mnuHelpContents, "&Contents");
   Init(mnuHelpAbout, "&About");

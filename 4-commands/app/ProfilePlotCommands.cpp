@@ -75,7 +75,8 @@ bool ProfileResultsShown(const frmMain& f) {
 }
 
 void mnuWindow_Click(frmMain& f) {
-  f.mnuWindowProfile.Enabled = f.Grid2.Visible && f.ds.ResultsValid;
+  // The panel opens on either screen; without results it says so.
+  f.mnuWindowProfile.Enabled = true;
 }
 
 void SaveProfilePlot(frmMain& f, const ProfilePlot& plot, const ReportOutputs& outputs) {

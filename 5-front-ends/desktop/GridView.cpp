@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -175,6 +176,7 @@ GridView::GridView(const Grid& grid, QWidget* parent)
 }
 
 void GridView::Sync(const TwipScale& scale) {
+  scale_ = &scale;
   if (model_->Refresh()) reset_ = true;
   if (reset_ || grid_.Changes() != seenChanges_) {
     seenChanges_ = grid_.Changes();
@@ -194,12 +196,7 @@ void GridView::ApplyShape(const TwipScale& scale) {
   if (horizontalHeader()->height() != scale.Px(titleHeight) ||
       horizontalHeader()->minimumHeight() != scale.Px(titleHeight))
     horizontalHeader()->setFixedHeight(scale.Px(titleHeight));
-  for (int col = 0; col < grid_.Cols(); ++col) {
-    const int width = grid_.ColWidth(col);
-    // A width of 0 keeps the column and its cells but shows nothing of it.
-    if (isColumnHidden(col) != (width == 0)) setColumnHidden(col, width == 0);
-    if (width > 0 && columnWidth(col) != scale.Px(width)) setColumnWidth(col, scale.Px(width));
-  }
+  ApplyWidths();
   const QString style = QString(
                             "QHeaderView::section { background-color: %1; color: %2;"
                             " border: 0px; border-right: 1px solid #c0c0c0;"
@@ -207,6 +204,39 @@ void GridView::ApplyShape(const TwipScale& scale) {
                             .arg(ColorName(grid_.BackColorFixed, "#c0c0c0"),
                                  ColorName(grid_.ForeColorFixed, "#000000"));
   if (horizontalHeader()->styleSheet() != style) horizontalHeader()->setStyleSheet(style);
+}
+
+void GridView::ApplyWidths() {
+  if (!scale_) return;
+  int total = 0, last = -1;
+  for (int col = 0; col < grid_.Cols(); ++col) {
+    if (grid_.ColWidth(col) <= 0) continue;
+    total += scale_->Px(grid_.ColWidth(col));
+    last = col;
+  }
+  const int room = viewport()->width();
+  stretch_ = total > 0 && room > total ? static_cast<double>(room) / total : 1.0;
+  int left = 0;
+  for (int col = 0; col < grid_.Cols(); ++col) {
+    const int width = grid_.ColWidth(col);
+    // A width of 0 keeps the column and its cells but shows nothing of it.
+    if (isColumnHidden(col) != (width == 0)) setColumnHidden(col, width == 0);
+    if (width <= 0) continue;
+    // Each column ends where its share of the room ends, the last at the
+    // room's edge: no rounding leaves a gap.
+    const int documentRight = left + scale_->Px(width);
+    int pixels = static_cast<int>(std::lround(documentRight * stretch_)) -
+                 static_cast<int>(std::lround(left * stretch_));
+    if (col == last && stretch_ > 1.0)
+      pixels = room - static_cast<int>(std::lround(left * stretch_));
+    left = documentRight;
+    if (columnWidth(col) != pixels) setColumnWidth(col, pixels);
+  }
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  ApplyWidths();
 }
 
 void GridView::ApplyCursor() {
@@ -377,8 +407,10 @@ int GridView::RowsPerPage() const {
 QPoint GridView::TwipsAt(QPoint viewportPoint, const TwipScale& scale) const {
   // The grid's own coordinates start at its top-left corner, above the title
   // row; the viewport starts below it.
+  // Columns shown wider than the grid's widths count at the grid's widths.
   const QPoint inGrid = viewportPoint + viewport()->pos();
-  return QPoint(scale.Twips(inGrid.x()), scale.Twips(inGrid.y()));
+  return QPoint(scale.Twips(static_cast<int>(std::lround(inGrid.x() / stretch_))),
+                scale.Twips(inGrid.y()));
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {

@@ -62,6 +62,7 @@ class GridView : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Whether the view is laid out as the grid lays it out (left to right, no
@@ -81,9 +82,15 @@ class GridView : public QTableView {
   // Paints the cells and grid lines within one rectangle of the viewport.
   void PaintPart(QPainter& painter, QRect area, const PaintLook& look);
   void ApplyShape(const TwipScale& scale);
+  // The columns' widths: the grid's widths, grown in proportion where the
+  // view is wider than they add up to, so that the columns fill it.
+  void ApplyWidths();
   void ApplyCursor();
 
   const Grid& grid_;
+  const TwipScale* scale_ = nullptr;
+  // How much wider than the grid's widths the columns are shown.
+  double stretch_ = 1.0;
   GridModel* model_;
   CellPainter* cells_;
   unsigned seenChanges_ = ~0u;

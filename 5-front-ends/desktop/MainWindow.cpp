@@ -33,6 +33,7 @@
 #include "app/Startup.h"
 #include "desktop/CachedPictureStyle.h"
 #include "desktop/CaptionLabel.h"
+#include "desktop/ClientLayout.h"
 #include "desktop/GridInput.h"
 #include "desktop/GridView.h"
 #include "desktop/HelpWindow.h"
@@ -63,11 +64,6 @@ namespace {
 
 using Kind = FocusTarget::Kind;
 
-// The toolbar is docked over the top 420 twips of the window's client area;
-// the other controls' places are measured from the top of that area.
-constexpr int kToolBarTwips = 420;
-// The grids grow down to this far above the status bar.
-constexpr int kGridBottomMarginTwips = 120;
 // The default placement, in twips, for a stored one that lies off every screen.
 constexpr Place kDefaultPlacement{1000, 1000, 6500, 6500};
 // A stored placement counts as on a screen when this much of it (pixels, each
@@ -175,6 +171,9 @@ MainWindow::MainWindow(frmMain& form, QtPlatform& platform)
   central_->setObjectName("client");
   SetColors(central_, Qt::white, Qt::black);
   setCentralWidget(central_);
+  // A docked panel never takes the height the side column and the defaults
+  // panel need.
+  central_->setMinimumHeight(ClientLayout(f_, scale_).LeastClientHeight());
 
   BuildMenus();
   BuildToolBar();
@@ -660,19 +659,10 @@ bool MainWindow::IsMenuShortcut(const QKeyEvent& event) const {
 // ---- bringing the widgets in line -------------------------------------------
 
 QRect MainWindow::PixelPlace(const Control& control) const {
-  const Place place = control.Placement;
-  QRect rect = scale_.Rect(place);
   const QWidget* widget = WidgetOf(control);
-  if (widget && widget->parentWidget() == central_) {
-    rect.translate(0, -scale_.Px(kToolBarTwips));
-    // The grids show more rows in a window taller than their design, and the
-    // results panel beside the results grid grows with it.
-    if (&control == &f_.Grid1 || &control == &f_.Grid2 || &control == &f_.frmDisplay) {
-      const int bottom = central_->height() - scale_.Px(kGridBottomMarginTwips);
-      if (bottom > rect.bottom()) rect.setBottom(bottom);
-    }
-  }
-  return rect;
+  if (widget && widget->parentWidget() == central_)
+    return ClientLayout(f_, scale_).Place(control, central_->size());
+  return scale_.Rect(control.Placement);
 }
 
 void MainWindow::PlaceWidget(const Control& control, QWidget* widget) {

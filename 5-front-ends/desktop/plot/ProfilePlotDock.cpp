@@ -21,9 +21,9 @@ namespace rz::qt {
 namespace {
 
 constexpr const char* kTitle = "Profile Plot";
-// The panel opens over this share of the window's height: a third leaves the
-// window's design (about 480 pixels of client area) whole on a window of 900
-// pixels and more.
+// With results the panel opens over this share of the window's height (the
+// window keeps the client area its controls need); without, it takes the
+// height of its note alone.
 constexpr double kWindowShare = 1.0 / 3;
 
 // The buttons carry no access keys: the window's keys stay as they are.
@@ -96,9 +96,11 @@ void ProfilePlotDock::Follow() {
     if (showing_ || !view_->Plot().title.empty()) view_->SetPlot(ProfilePlot{});
     showing_ = false;
     SetCommandsEnabled(false);
+    FitHeight();
     return;
   }
   SetCommandsEnabled(true);
+  FitHeight();
   // A closed panel makes no plot (a design of a mile of pipe takes a
   // noticeable part of a run to lay out): it makes one when it opens.
   if (isHidden()) {
@@ -124,16 +126,25 @@ void ProfilePlotDock::ShowPlot() {
   show();
   Follow();
   raise();
-  if (sized_) return;
-  sized_ = true;
-  // The first time it opens docked above or below, the panel takes a third of
-  // the window's height: the window's own controls keep the rest.
+  FitHeight();
+}
+
+void ProfilePlotDock::FitHeight() {
+  // Docked above or below, the panel takes its height as it opens and as the
+  // window goes from one screen to the other; in between the user may size it.
   auto* main = qobject_cast<QMainWindow*>(parentWidget());
-  if (!main || isFloating()) return;
+  if (!main || isHidden() || isFloating()) return;
   const Qt::DockWidgetArea area = main->dockWidgetArea(this);
   if (area != Qt::TopDockWidgetArea && area != Qt::BottomDockWidgetArea) return;
-  const int height =
-      std::max(minimumSizeHint().height(), static_cast<int>(main->height() * kWindowShare));
+  const int fittedFor = ProfileResultsShown(f_) ? 1 : 0;
+  if (fittedFor == fittedFor_) return;
+  fittedFor_ = fittedFor;
+  // The plot's least height has just changed with its results: the layouts
+  // learn it before the dock is sized.
+  widget()->layout()->invalidate();
+  widget()->updateGeometry();
+  int height = minimumSizeHint().height();
+  if (fittedFor) height = std::max(height, static_cast<int>(main->height() * kWindowShare));
   main->resizeDocks({this}, {height}, Qt::Vertical);
 }
 

@@ -47,6 +47,8 @@ class ProfilePlotDock : public QDockWidget {
  private:
   void Run(const std::function<void()>& handler);
   void SetCommandsEnabled(bool enabled);
+  // The height of the panel for the screen shown, when that screen changed.
+  void FitHeight();
 
   frmMain& f_;
   Runner run_;
@@ -54,7 +56,9 @@ class ProfilePlotDock : public QDockWidget {
   QToolButton* save_ = nullptr;
   QToolButton* print_ = nullptr;
   bool showing_ = false;
-  bool sized_ = false;
+  // The screen the panel's height was last fitted for: 1 results, 0 input,
+  // -1 none yet.
+  int fittedFor_ = -1;
   unsigned seenCells_ = 0;
 };
 

@@ -10,8 +10,13 @@ namespace rz::qt {
 namespace {
 
 // A plot reads well from about this size; below the minimum its texts crowd.
+// The minimum leaves the window of a 1024x768 screen the client area its
+// controls need below a docked plot.
 constexpr QSize kPreferredSize(900, 340);
-constexpr QSize kMinimumSize(360, 240);
+constexpr QSize kMinimumSize(360, 120);
+// A plot without results is one line of note: the panel then takes little
+// of the window's height.
+constexpr int kNoteHeight = 48;
 
 }  // namespace
 
@@ -22,7 +27,9 @@ ProfilePlotView::ProfilePlotView(QWidget* parent) : QWidget(parent) {
 }
 
 void ProfilePlotView::SetPlot(ProfilePlot plot) {
+  const bool hadResults = plot_.hasResults;
   plot_ = std::move(plot);
+  if (plot_.hasResults != hadResults) updateGeometry();
   update();
 }
 
@@ -31,7 +38,7 @@ QSize ProfilePlotView::sizeHint() const {
 }
 
 QSize ProfilePlotView::minimumSizeHint() const {
-  return kMinimumSize;
+  return plot_.hasResults ? kMinimumSize : QSize(kMinimumSize.width(), kNoteHeight);
 }
 
 void ProfilePlotView::paintEvent(QPaintEvent*) {

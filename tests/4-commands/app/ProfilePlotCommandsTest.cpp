@@ -22,12 +22,12 @@ using test::RecordingCanvas;
 using test::RecordingPrinter;
 using test::TestWindow;
 
-TEST(ProfilePlotMenu, IsEnabledWhileResultsAreShown) {
+TEST(ProfilePlotMenu, IsEnabledOnBothScreensAndPlotsOnlyShownResults) {
   TestWindow w;
   EXPECT_EQ(w.f.mnuWindowProfile.Caption.get(), "&Profile Plot");
-  EXPECT_FALSE(w.f.mnuWindowProfile.Enabled);
+  EXPECT_TRUE(w.f.mnuWindowProfile.Enabled);
   mnuWindow_Click(w.f);
-  EXPECT_FALSE(w.f.mnuWindowProfile.Enabled);
+  EXPECT_TRUE(w.f.mnuWindowProfile.Enabled);
   EXPECT_FALSE(ProfileResultsShown(w.f));
 
   ASSERT_TRUE(test::ShowSmallDesign(w));
@@ -41,7 +41,7 @@ TEST(ProfilePlotMenu, IsEnabledWhileResultsAreShown) {
 
   mnuWindowInfo_Click(w.f);
   mnuWindow_Click(w.f);
-  EXPECT_FALSE(w.f.mnuWindowProfile.Enabled);
+  EXPECT_TRUE(w.f.mnuWindowProfile.Enabled);
   EXPECT_FALSE(ProfileResultsShown(w.f));
 }
 

@@ -44,8 +44,6 @@ void ExpectNoResultsOnOffer(TestWindow& w, const std::string& context) {
   EXPECT_FALSE(f.mnuPrtHoleSummary.Enabled.get()) << context;
   EXPECT_FALSE(f.mnuExportResults.Enabled.get()) << context;
   EXPECT_FALSE(ProfileResultsShown(f)) << context;
-  mnuWindow_Click(f);
-  EXPECT_FALSE(f.mnuWindowProfile.Enabled.get()) << context;
   // The toolbar's Print shows no print dialog.
   const int dialogs = w.platform.printDialogs;
   tbToolBar_ButtonClick(f, "Print");

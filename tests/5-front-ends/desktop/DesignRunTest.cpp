@@ -84,7 +84,10 @@ TEST_F(DesktopTest, DesignMenuFillsTheResultsTable) {
     }
   }
   EXPECT_EQ(results->horizontalHeader()->height(), main.Scale().Px(1060));
-  EXPECT_EQ(results->columnWidth(0), main.Scale().Px(700));
+  // The columns keep their widths' proportions, grown to fill the grid.
+  EXPECT_GE(results->columnWidth(0), main.Scale().Px(700));
+  EXPECT_NEAR(results->columnWidth(3) * 700.0 / results->columnWidth(0), 700, 15);
+  EXPECT_NEAR(results->columnWidth(5) * 700.0 / results->columnWidth(0), 600, 15);
 
   // The toggle shows the summary table in the same view.
   QTest::mouseClick(main.ButtonOf(form().cmdDesignToggle), Qt::LeftButton);

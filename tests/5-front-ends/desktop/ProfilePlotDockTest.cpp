@@ -215,11 +215,16 @@ TEST_F(DesktopTest, WindowProfilePlotOpensThePanelWhileResultsAreShown) {
             title.end());
   EXPECT_TRUE(dock->SaveButton()->isEnabled());
 
-  // Back to the input screen: the plot is cleared and the item disabled.
+  // Back to the input screen: the plot is cleared, its commands wait, and
+  // the panel gives the height back to the window; the item stays enabled.
+  const int resultsHeight = dock->height();
   Choose(form().mnuWindowInfo);
+  QApplication::processEvents();
   EXPECT_FALSE(dock->View()->Plot().hasResults);
+  EXPECT_FALSE(dock->SaveButton()->isEnabled());
+  EXPECT_LT(dock->height(), resultsHeight / 2);
   emit windowMenu->aboutToShow();
-  EXPECT_FALSE(item->isEnabled());
+  EXPECT_TRUE(item->isEnabled());
   EXPECT_TRUE(messages().empty());
 }
 
