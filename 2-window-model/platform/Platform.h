@@ -59,6 +59,9 @@ class Platform {
 
   // Lets queued interface events run from inside a long computation.
   virtual void DoEvents() = 0;
+  // A design run's arithmetic is about to start: a platform whose toolkit
+  // leaves the processor in a state that slows it puts it right here.
+  virtual void EngineWorkStarting() {}
 
   // The system clipboard, plain text only.
   virtual void ClipboardClear() = 0;

@@ -110,6 +110,7 @@ void Cal_Dsign_Var(frmMain& f) {
     f.mnuWindowInfo.Enabled = true;
     f.cmdCancel.Visible = true;
     FormRunHooks hooks(f, input);
+    f.platform.EngineWorkStarting();
     const RunOutcome outcome = ComputeDesign(input, f.ds, hooks);
     CarryBackEmptiedCells(input, f);
     ShowOutcome(f, outcome);

@@ -1,8 +1,5 @@
 #include "desktop/GridView.h"
 
-#include "desktop/CachedHeaderView.h"
-#include "desktop/CachedPictureStyle.h"
-
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,7 +7,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStaticText>
-#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -142,8 +138,6 @@ GridView::GridView(const Grid& grid, QWidget* parent)
       grid_(grid),
       model_(new GridModel(grid, this)),
       cells_(new CellPainter(*model_, *this, this)) {
-  // The title row shows its kept picture while its titles stay the same.
-  setHorizontalHeader(new CachedHeaderView(Qt::Horizontal, this));
   setModel(model_);
   setItemDelegate(cells_);
   verticalHeader()->hide();
@@ -159,13 +153,6 @@ GridView::GridView(const Grid& grid, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   // Uniform rows let a view of 5283 rows lay out at once.
   verticalHeader()->setMinimumSectionSize(1);
-  // The bars come from the cache when the grid shows again as it was, and
-  // the grid's outline is filled, not stroked.
-  auto* pictureStyle = new CachedPictureStyle(QStyleFactory::create(style()->name()));
-  pictureStyle->setParent(this);
-  setStyle(pictureStyle);
-  verticalScrollBar()->setStyle(pictureStyle);
-  horizontalScrollBar()->setStyle(pictureStyle);
   // The form keeps the first row shown, however the view came to scroll.
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     const int first = FirstShownRow();

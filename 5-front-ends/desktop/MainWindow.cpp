@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyleFactory>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -31,8 +30,6 @@
 #include "app/ProfilePlotCommands.h"
 #include "app/Shell.h"
 #include "app/Startup.h"
-#include "desktop/CachedPictureStyle.h"
-#include "desktop/CaptionLabel.h"
 #include "desktop/ClientLayout.h"
 #include "desktop/GridInput.h"
 #include "desktop/GridView.h"
@@ -40,7 +37,6 @@
 #include "desktop/Pictures.h"
 #include "desktop/QtPlatform.h"
 #include "desktop/TextBoxWidget.h"
-#include "desktop/VectorUnit.h"
 #include "desktop/WindowFont.h"
 #include "desktop/plot/ProfilePlotDock.h"
 #include "files/FileCommands.h"
@@ -354,10 +350,6 @@ void MainWindow::BuildToolBar() {
   toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
   toolBar_->setFixedHeight(scale_.Px(kToolBarTwips));
   toolBar_->setIconSize(QSize(16, 16));
-  // The bar's picture comes from the cache when the acreage line on it changes.
-  auto* barStyle = new CachedPictureStyle(QStyleFactory::create(style()->name()));
-  barStyle->setParent(toolBar_);
-  toolBar_->setStyle(barStyle);
   addToolBar(Qt::TopToolBarArea, toolBar_);
   for (const char* key : {"New", "Open", "Save", "Print", "Cut", "Copy", "Paste"}) {
     QAction* action = toolBar_->addAction(ToolbarIcon(key), key);
@@ -454,7 +446,7 @@ void MainWindow::Bind(const Control& control, QWidget* widget, std::function<voi
 
 QLabel* MainWindow::AddLabel(Label& label, QWidget* parent, double points, bool bold,
                              Qt::Alignment alignment) {
-  auto* widget = new CaptionLabel(parent);
+  auto* widget = new QLabel(parent);
   widget->setTextFormat(Qt::PlainText);
   widget->setAlignment(alignment);
   const QFont font = WindowFont(points > 0 ? points : kWindowPoints, bold);
@@ -794,7 +786,6 @@ bool MainWindow::Run(const std::function<void()>& handler, HandlerKind kind) {
   // The event loop has just run: a run started here first yields a yield
   // interval from now, so a short run paints nothing on its way.
   if (depth_ == 0 && !f_.RunInProgress) platform_.EventsJustRan();
-  ClearVectorUpperHalves();
   ++depth_;
   const bool ran = Dispatch(f_, handler, kind);
   --depth_;

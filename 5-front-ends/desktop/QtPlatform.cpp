@@ -21,9 +21,6 @@ namespace rz::qt {
 
 namespace {
 
-// How often DoEvents reads the clock: a few microseconds of a run apart.
-constexpr int kCallsPerClockReading = 256;
-
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -112,21 +109,10 @@ void QtPlatform::Beep() {
 }
 
 void QtPlatform::DoEvents() {
-  // A run lets events run at nearly every point, tens of thousands of times:
-  // all but every so many calls return here at once, with nothing more to do.
   ++doEventsCalls_;
-  if (!doEventsHook && yieldIntervalMs > 0 &&
-      (static_cast<unsigned>(doEventsCalls_) % kCallsPerClockReading) != 0)
-    return;
-  DoEventsWhenDue();
-}
-
-void QtPlatform::DoEventsWhenDue() {
   if (doEventsHook) doEventsHook(doEventsCalls_);
-  // Reading the clock at every call would cost more than the run itself, so
-  // it is read every so many calls.
-  if (yieldIntervalMs > 0 && (doEventsCalls_ % kCallsPerClockReading) != 0) return;
-  if (sinceYield_.isValid() && sinceYield_.elapsed() < yieldIntervalMs) return;
+  if (yieldIntervalMs > 0 && sinceYield_.isValid() && sinceYield_.elapsed() < yieldIntervalMs)
+    return;
   // Bring the widgets in line first, or the Cancel button and the hourglass
   // would never show.
   SyncView();
@@ -134,6 +120,10 @@ void QtPlatform::DoEventsWhenDue() {
   // The run goes on: the painting just done must not slow its arithmetic.
   ClearVectorUpperHalves();
   sinceYield_.start();
+}
+
+void QtPlatform::EngineWorkStarting() {
+  ClearVectorUpperHalves();
 }
 
 void QtPlatform::ClipboardClear() {

@@ -30,6 +30,7 @@ class QtPlatform : public Platform {
                        const std::string& title) override;
   void Beep() override;
   void DoEvents() override;
+  void EngineWorkStarting() override;
   void ClipboardClear() override;
   void ClipboardSetText(const std::string& text) override;
   std::string ClipboardText() override;
@@ -89,10 +90,6 @@ class QtPlatform : public Platform {
   std::vector<Message> messages;
 
  private:
-  // The rest of DoEvents, out of line: the hook, the clock, and the yield
-  // itself when one is due.
-  [[gnu::noinline]] void DoEventsWhenDue();
-
   QPointer<QWidget> owner_;
   std::function<void()> syncView_;
   QPointer<HelpWindow> help_;
