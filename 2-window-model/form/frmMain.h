@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/DesignInput.h"
@@ -117,6 +119,22 @@ class frmMain {
 
   // The last GPM text the GPM field accepted; a refused figure puts it back.
   std::string AcceptedGpmText;
+
+  // Whether the design differs from what was last opened, saved or begun,
+  // judged by the text File > Save would write (see files/UnsavedChanges.h).
+  struct UnsavedWork {
+    // Kept only where someone can be asked about it: the window turns it on,
+    // the command line leaves it off.
+    bool tracked = false;
+    // Digest of the text last opened, saved or begun; none while the design
+    // counts as changed whatever it holds (a restored design).
+    std::optional<std::uint64_t> savedDigest;
+    // The design differed from it when last looked at.
+    bool changed = false;
+    // The counters of what the text depends on when last looked at, so that
+    // a cursor move does not cost a rendering of the whole text.
+    std::uint64_t seenInputs = 0;
+  } Unsaved;
 
   // True while a design run is in progress: every handler but Cancel is dropped.
   bool RunInProgress = false;

@@ -12,8 +12,9 @@
 
 namespace rz {
 
-enum class MsgButtons { Ok, YesNo };
-enum class MsgResult { Ok, Yes, No };
+// YesNoCancel: Escape or closing the box answers Cancel.
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgResult { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {
   std::string title;

@@ -16,6 +16,16 @@ std::string DefaultUserDataFolder() {
   return {};
 }
 
+std::string DefaultRecoveryFolder() {
+  if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state) {
+    return std::string(state) + "/RIDARAZ/recovery";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::string(home) + "/.local/state/RIDARAZ/recovery";
+  }
+  return {};
+}
+
 std::string InstalledDataFolder(const std::string& programFolder) {
   if (programFolder.empty()) return {};
   const std::filesystem::path data =

@@ -7,6 +7,7 @@
 #include "engine/Numbers.h"
 #include "files/DesignFile.h"
 #include "files/RecentFiles.h"
+#include "files/UnsavedChanges.h"
 #include "filesyntax/Cp1252.h"
 #include "filesyntax/FileError.h"
 #include "filesyntax/FileIO.h"
@@ -198,6 +199,7 @@ void mnuFileNew_Click(frmMain& f) {
   f.Window.StatusText = "New design";
   // A new or opened design starts a history of its own.
   ClearEditHistory(f);
+  MarkDesignUnchanged(f);
 }
 
 void mnuFileOpen_Click(frmMain& f) {
@@ -210,11 +212,14 @@ void mnuFileOpen_Click(frmMain& f) {
   OpenChosenFile(f, *chosen);
 }
 
-void OpenChosenFile(frmMain& f, const std::string& path) {
+bool OpenChosenFile(frmMain& f, const std::string& path) {
   f.ds.FileTitle = path;
   f.ds.FilePath = path;
   mnuFileNew_Click(f);
-  if (OpenDesignFile(f)) RememberDesignFile(f, path);
+  const bool opened = OpenDesignFile(f);
+  if (opened) RememberDesignFile(f, path);
+  MarkDesignUnchanged(f);
+  return opened;
 }
 
 void OpenFile(frmMain& f) {
@@ -273,12 +278,12 @@ void mnuFileSaveAs_Click(frmMain& f) {
   SaveFile(f);
 }
 
-void SaveFile(frmMain& f) {
+bool SaveFile(frmMain& f) {
   DesignState& ds = f.ds;
   if (ds.SavePath.empty()) {
     std::optional<std::string> chosen =
         AskSavePath(f, NameProposal(f) + DesignExtension(ds.DesignType));
-    if (!chosen) return;
+    if (!chosen) return false;
     ds.SavePath = *chosen;
     ds.FilePath = *chosen;
   }
@@ -288,13 +293,24 @@ void SaveFile(frmMain& f) {
     if (folder.empty() || folder.back() != '/') folder += '/';
     ds.SavePath = folder + f.txtInfo[kNameField].Text();
   }
-  if (SaveDesignTo(f, ds.SavePath)) RememberDesignFile(f, ds.SavePath);
+  if (!SaveDesignTo(f, ds.SavePath)) return false;
+  RememberDesignFile(f, ds.SavePath);
+  return true;
 }
 
 bool SaveDesignTo(frmMain& f, const std::string& path) {
   int errorNumber = 0;
   try {
-    WriteFileAtomically(path, [&f](const PieceWriter& write) { WriteDesignFileBytes(f, write); });
+    // The digest of the bytes as they are written: the design saved is the
+    // one unsaved changes are measured from.
+    std::uint64_t digest = kEmptyDigest;
+    WriteFileAtomically(path, [&f, &digest](const PieceWriter& write) {
+      WriteDesignFileBytes(f, [&](std::string_view piece) {
+        digest = DigestBytes(digest, piece);
+        write(piece);
+      });
+    });
+    MarkDesignSaved(f, digest);
   } catch (const FileError& failure) {
     errorNumber = failure.number();
   } catch (const ArithmeticFailure& failure) {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "app/Shell.h"
+#include "files/UnsavedChanges.h"
 #include "form/frmMain.h"
 
 namespace rz {
@@ -24,7 +25,11 @@ bool Dispatch(frmMain& f, const std::function<void()>& handler, HandlerKind kind
   // The File menu's items are enabled as the menu would enable them when it
   // drops down, so that a shortcut of one acts exactly when the menu would let
   // it: printing never reaches results that are not valid.
-  if (!f.RunInProgress) mnuFile_Click(f);
+  if (!f.RunInProgress) {
+    mnuFile_Click(f);
+    // The caption's "*" follows every change of the design.
+    NoteDesignChanges(f);
+  }
   return ran;
 }
 

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/AskingFileCommands.h"
 #include "engine/Numbers.h"
 #include "files/FileCommands.h"
+#include "files/UnsavedChanges.h"
 #include "form/frmMain.h"
 #include "platform/UserFolders.h"
 #include "reports/PrintCommands.h"
@@ -67,6 +69,10 @@ void mnuHelpAbout_Click(frmMain& f) {
   MsgBox(f, "           Version " + version + "\n        Revised July 2001\n" + kAuthorCredit);
 }
 
+bool Form_QueryUnload(frmMain& f) {
+  return MayDiscardDesign(f);
+}
+
 void Form_Unload(frmMain& f) {
   // A minimised window has no placement worth restoring.
   if (f.Window.Minimized) return;
@@ -83,8 +89,8 @@ void tbToolBar_ButtonClick(frmMain& f, const std::string& key) {
     void (*command)(frmMain&);
   };
   static constexpr Button kButtons[] = {
-      {"New", mnuFileNew_Click},        {"Open", mnuFileOpen_Click}, {"Save", mnuFileSave_Click},
-      {"Print", mnuPrintSummary_Click}, {"Cut", mnuEditCut_Click},   {"Copy", mnuEditCopy_Click},
+      {"New", FileNewCommand},          {"Open", FileOpenCommand}, {"Save", mnuFileSave_Click},
+      {"Print", mnuPrintSummary_Click}, {"Cut", mnuEditCut_Click}, {"Copy", mnuEditCopy_Click},
       {"Paste", mnuEditPaste_Click},
   };
   for (const Button& button : kButtons) {

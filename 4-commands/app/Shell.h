@@ -21,6 +21,10 @@ void mnuFile_Click(frmMain& f);
 void mnuFileExit_Click(frmMain& f);
 void mnuHelpContents_Click(frmMain& f);
 void mnuHelpAbout_Click(frmMain& f);
+// The window is about to close (Exit, or closing it): false when it must stay
+// open, the user having cancelled the question whether to save its changes
+// (or the save chosen there having failed).
+bool Form_QueryUnload(frmMain& f);
 // The window closes: its placement is stored unless it is minimised.
 void Form_Unload(frmMain& f);
 // A toolbar button by its key ("New", "Open", "Save", "Print", "Cut", "Copy",

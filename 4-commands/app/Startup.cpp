@@ -6,6 +6,7 @@
 #include "engine/HoleSizes.h"
 #include "engine/Numbers.h"
 #include "files/RecentFiles.h"
+#include "files/UnsavedChanges.h"
 #include "form/Focus.h"
 #include "form/frmMain.h"
 #include "survey/DefaultsPanel.h"
@@ -97,6 +98,8 @@ void Form_Load(frmMain& f) {
   CopyDefaultsToFirstSurveyRow(f);
   f.txtInfo[kTargetHeadField].SetText(f.txtDefault[kTargetHeadBox].Text());
   f.txtInfo[kReadingModeField].SetText(f.txtDefault[kReadingModeBox].Text());
+  // The design the program starts with is no work of the user's yet.
+  MarkDesignUnchanged(f);
 }
 
 void Form_Activate(frmMain& f) {

@@ -6,12 +6,14 @@
 #include <QTimer>
 
 #include "app/Dispatcher.h"
+#include "app/RecoveryKeeper.h"
 #include "app/Startup.h"
 #include "desktop/MainWindow.h"
 #include "desktop/Pictures.h"
 #include "desktop/SplashWindow.h"
 #include "desktop/WindowFont.h"
 #include "files/FileCommands.h"
+#include "files/UnsavedChanges.h"
 
 namespace rz::qt {
 
@@ -75,7 +77,10 @@ void PrepareApplication(QApplication& app) {
 DesktopProgram::DesktopProgram(Options options)
     : options_(std::move(options)),
       platform_(options_.programFolder, options_.userDataFolder),
-      form_(std::make_unique<frmMain>(platform_)) {}
+      form_(std::make_unique<frmMain>(platform_)) {
+  // The window asks before unsaved work is replaced or closed.
+  form_->Unsaved.tracked = true;
+}
 
 DesktopProgram::~DesktopProgram() {
   main_.reset();
@@ -102,11 +107,16 @@ void DesktopProgram::ShowMainWindow() {
     static_cast<void>(splash_.release());
   }
   emit mainWindowShown();
+  // Work left by a window that did not close normally is offered back first.
+  main_->Run([this] { main_->Recovery().OfferLeftCopies(); });
   if (options_.file) {
-    // As File > Open does with the path its dialog returns (a full path).
+    // As File > Open does with the path its dialog returns (a full path),
+    // asking first about a restored design's changes.
     const std::string path =
         QFileInfo(QString::fromStdString(*options_.file)).absoluteFilePath().toStdString();
-    main_->Run([this, path] { OpenChosenFile(*form_, path); });
+    main_->Run([this, path] {
+      if (MayDiscardDesign(*form_)) OpenChosenFile(*form_, path);
+    });
   }
 }
 

@@ -25,9 +25,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/AskingFileCommands.h"
 #include "app/DesignCommands.h"
 #include "app/EditCommands.h"
 #include "app/ProfilePlotCommands.h"
+#include "app/RecoveryKeeper.h"
 #include "app/Shell.h"
 #include "app/Startup.h"
 #include "desktop/ClientLayout.h"
@@ -42,7 +44,9 @@
 #include "files/FileCommands.h"
 #include "files/RecentFiles.h"
 #include "files/SurveyImport.h"
+#include "files/UnsavedChanges.h"
 #include "form/Focus.h"
+#include "platform/UserFolders.h"
 #include "reports/PrintCommands.h"
 #include "results/ResultsExport.h"
 #include "results/ResultsGridMouse.h"
@@ -185,6 +189,11 @@ MainWindow::MainWindow(frmMain& form, QtPlatform& platform)
   // Design files open, and survey texts import, when dropped anywhere on the window.
   setAcceptDrops(true);
 
+  recovery_ = std::make_unique<RecoveryKeeper>(f_, DefaultRecoveryFolder());
+  recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setSingleShot(true);
+  connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecoveryWhenDue(); });
+
   platform_.SetOwner(this, [this] { Sync(); });
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
     if (window && window != windowHandle()) lastOtherWindow_ = window;
@@ -243,8 +252,8 @@ void MainWindow::BuildMenus() {
   QMenu* file = topMenu(f.mnuFile);
   // The print items follow the results grid each time the menu drops down.
   connect(file, &QMenu::aboutToShow, this, [this] { Run([this] { mnuFile_Click(f_); }); });
-  AddMenuItem(file, f.mnuFileNew, on(mnuFileNew_Click), QKeySequence(Qt::CTRL | Qt::Key_N));
-  AddMenuItem(file, f.mnuFileOpen, on(mnuFileOpen_Click), QKeySequence(Qt::CTRL | Qt::Key_O));
+  AddMenuItem(file, f.mnuFileNew, on(FileNewCommand), QKeySequence(Qt::CTRL | Qt::Key_N));
+  AddMenuItem(file, f.mnuFileOpen, on(FileOpenCommand), QKeySequence(Qt::CTRL | Qt::Key_O));
   file->addSeparator();
   AddMenuItem(file, f.mnuFileSave, on(mnuFileSave_Click), QKeySequence(Qt::CTRL | Qt::Key_S));
   AddMenuItem(file, f.mnuFileSaveAs, on(mnuFileSaveAs_Click),
@@ -263,7 +272,7 @@ void MainWindow::BuildMenus() {
   AddMenuItem(preview, f.mnuPreviewComplete, on(mnuPreviewComplete_Click));
   AddMenuItem(preview, f.mnuPreviewHoles, on(mnuPreviewHoles_Click));
   file->addSeparator();
-  AddMenuItem(file, f.mnuImportSurvey, on(mnuImportSurvey_Click));
+  AddMenuItem(file, f.mnuImportSurvey, on(ImportSurveyCommand));
   AddMenuItem(file, f.mnuExportResults, on(mnuExportResults_Click));
   QMenu* recent = file->addMenu(Q(f.mnuRecentFiles.Caption));
   actions_[&f.mnuRecentFiles] = recent->menuAction();
@@ -745,10 +754,12 @@ void MainWindow::ApplyRunKey() {
 }
 
 void MainWindow::ApplyWindow() {
+  // The caption also names the design's file and marks unsaved changes.
+  const QString title = Q(ShownCaption(f_));
+  if (windowTitle() != title) setWindowTitle(title);
   const unsigned changes = f_.Window.Changes();
   if (changes == seenWindow_) return;
   seenWindow_ = changes;
-  setWindowTitle(Q(f_.Window.Caption));
   SetTextIfOther(statusText_, Q(f_.Window.StatusText));
   if (f_.Window.Pointer == MousePointer::Hourglass) {
     setCursor(Qt::WaitCursor);
@@ -790,8 +801,33 @@ bool MainWindow::Run(const std::function<void()>& handler, HandlerKind kind) {
   const bool ran = Dispatch(f_, handler, kind);
   --depth_;
   Sync();
+  if (depth_ == 0) KeepRecovery();
   CloseWhenAsked();
   return ran;
+}
+
+void MainWindow::KeepRecovery() {
+  recovery_->AfterEvent();
+  const std::optional<std::int64_t> due = recovery_->MsUntilDue();
+  if (!due) {
+    recoveryTimer_->stop();
+  } else if (!recoveryTimer_->isActive()) {
+    recoveryTimer_->start(static_cast<int>(*due));
+  }
+}
+
+void MainWindow::WriteRecoveryWhenDue() {
+  recovery_->WriteWhenDue();
+  // A folder that cannot be written costs the copy alone: one line on the
+  // status bar says so, once for each new reason.
+  if (const std::string& problem = recovery_->Problem();
+      !problem.empty() && problem != shownRecoveryProblem_) {
+    f_.Window.StatusText = problem;
+    Sync();
+  }
+  shownRecoveryProblem_ = recovery_->Problem();
+  // A write put off by a run is due again once the run has ended.
+  if (!f_.RunInProgress) KeepRecovery();
 }
 
 void MainWindow::CloseWhenAsked() {
@@ -844,7 +880,8 @@ bool MainWindow::HandleFileDrop(QEvent* event) {
   // Dropped from another program's window: this one becomes the active one.
   activateWindow();
   Run([this, path] {
-    if (IsDesignFileName(path) && !MayDiscardWork()) return;
+    // A design replaces the one on show, a survey text its survey: both ask.
+    if (!MayDiscardWork()) return;
     OpenDroppedFile(f_, path);
   });
   return true;
@@ -863,7 +900,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 bool MainWindow::MayDiscardWork() {
-  return true;
+  return MayDiscardDesign(f_);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -954,6 +991,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // Unsaved changes are saved, kept or left behind as the user answers.
+  bool mayClose = false;
+  Run([this, &mayClose] { mayClose = Form_QueryUnload(f_); });
+  if (!mayClose) {
+    event->ignore();
+    return;
+  }
   f_.Window.Minimized = isMinimized();
   // A window left where the stored placement put it keeps that placement to
   // the twip; one the user moved or sized is stored where it now is.
@@ -962,6 +1006,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                                 scale_.Twips(restored_.width()), scale_.Twips(restored_.height())};
   }
   Dispatch(f_, [this] { Form_Unload(f_); });
+  // A normal exit: the work is saved or let go, and its copy goes.
+  recovery_->Discard();
+  recoveryTimer_->stop();
   if (HelpWindow* help = platform_.Help()) help->close();
   event->accept();
 }

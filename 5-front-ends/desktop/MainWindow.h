@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "app/Dispatcher.h"
@@ -18,7 +19,12 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QToolBar;
+
+namespace rz {
+class RecoveryKeeper;
+}
 
 namespace rz::qt {
 
@@ -57,6 +63,13 @@ class MainWindow : public QMainWindow {
   QToolBar* ToolBar() const { return toolBar_; }
   ProfilePlotDock* ProfilePlotPanel() const { return profileDock_; }
   const TwipScale& Scale() const { return scale_; }
+  // The copy of unsaved work kept for after a crash.
+  RecoveryKeeper& Recovery() const { return *recovery_; }
+  // What the recovery timer does when it fires (a test that lets simulated
+  // time pass fires it itself): writes the copy when it is due.
+  void WriteRecoveryWhenDue();
+  // The status bar's line of text.
+  QLabel* StatusText() const { return statusText_; }
   // The placement the window returns to when it is neither maximised nor
   // minimised, in pixels.
   QRect RestoredGeometry() const { return restored_; }
@@ -114,6 +127,8 @@ class MainWindow : public QMainWindow {
   // true when the event was a file's and has been handled.
   bool HandleFileDrop(QEvent* event);
   void PlaceAgain();
+  // After every handled event: the recovery timer follows the design's changes.
+  void KeepRecovery();
 
   frmMain& f_;
   QtPlatform& platform_;
@@ -124,6 +139,9 @@ class MainWindow : public QMainWindow {
   QPushButton* exitButton_ = nullptr;
   ProfilePlotDock* profileDock_ = nullptr;
   QLabel* statusText_ = nullptr;
+  std::unique_ptr<RecoveryKeeper> recovery_;
+  QTimer* recoveryTimer_ = nullptr;
+  std::string shownRecoveryProblem_;
   QLabel* statusDate_ = nullptr;
   QLabel* statusTime_ = nullptr;
   std::vector<Binding> bindings_;

@@ -96,6 +96,15 @@ MsgResult QtPlatform::MessageBox(const std::string& text, MsgButtons buttons,
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     message.answer = box.exec() == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+  } else if (buttons == MsgButtons::YesNoCancel) {
+    box.setIcon(QMessageBox::Warning);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int chosen = box.exec();
+    message.answer = chosen == QMessageBox::Yes  ? MsgResult::Yes
+                     : chosen == QMessageBox::No ? MsgResult::No
+                                                 : MsgResult::Cancel;
   } else {
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -177,18 +186,20 @@ void QtPlatform::PrintPreview(const PrintPreviewRequest& request) {
   RunPrintPreview(owner_, request);
 }
 
+QSettings& QtPlatform::SettingsOf(const std::string& app) {
+  std::unique_ptr<QSettings>& settings = settings_[app];
+  if (!settings) settings = std::make_unique<QSettings>(Q(app), Q(app));
+  return *settings;
+}
+
 std::string QtPlatform::GetSetting(const std::string& app, const std::string& section,
                                    const std::string& key, const std::string& fallback) {
-  QSettings settings(Q(app), Q(app));
-  settings.beginGroup(Q(section));
-  return settings.value(Q(key), Q(fallback)).toString().toStdString();
+  return SettingsOf(app).value(Q(section) + "/" + Q(key), Q(fallback)).toString().toStdString();
 }
 
 void QtPlatform::SaveSetting(const std::string& app, const std::string& section,
                              const std::string& key, const std::string& value) {
-  QSettings settings(Q(app), Q(app));
-  settings.beginGroup(Q(section));
-  settings.setValue(Q(key), Q(value));
+  SettingsOf(app).setValue(Q(section) + "/" + Q(key), Q(value));
 }
 
 bool QtPlatform::ShowHelp(const std::string& path) {

@@ -6,8 +6,11 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSettings>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +93,13 @@ class QtPlatform : public Platform {
   std::vector<Message> messages;
 
  private:
+  // The settings store of an application name, kept open for the platform's
+  // life: a command that writes several keys (the recent files, the folder
+  // last used) then writes the file once, when Qt next syncs it, instead of
+  // writing and syncing it to the disk once per key (about 18 syncs, 150 ms,
+  // for one File > Open).
+  QSettings& SettingsOf(const std::string& app);
+  std::map<std::string, std::unique_ptr<QSettings>> settings_;
   QPointer<QWidget> owner_;
   std::function<void()> syncView_;
   QPointer<HelpWindow> help_;

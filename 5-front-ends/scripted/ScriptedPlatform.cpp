@@ -11,6 +11,12 @@ MsgResult ScriptedPlatform::MessageBox(const std::string& text, MsgButtons butto
       answer = answers.front();
       answers.pop_front();
     }
+  } else if (buttons == MsgButtons::YesNoCancel) {
+    answer = MsgResult::No;
+    if (!saveChangesAnswers.empty()) {
+      answer = saveChangesAnswers.front();
+      saveChangesAnswers.pop_front();
+    }
   }
   messages.push_back({title, text, buttons, answer});
   if (onMessage) onMessage();

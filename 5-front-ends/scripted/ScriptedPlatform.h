@@ -49,6 +49,9 @@ class ScriptedPlatform : public Platform {
   // Answers to Yes/No questions, in order; when the script runs out, defaultAnswer.
   std::deque<MsgResult> answers;
   MsgResult defaultAnswer = MsgResult::No;
+  // Answers to Yes/No/Cancel questions (whether to save changes), in order;
+  // No when the script runs out.
+  std::deque<MsgResult> saveChangesAnswers;
   // Every message box shown, in order.
   std::vector<Message> messages;
   // Run while each message box shows, to see the window as the user sees it.

@@ -41,8 +41,10 @@ struct BenchDesktop {
   rz::qt::DesktopProgram program{
       {{}, (folder.path() + "/program").toStdString(), (folder.path() + "/user").toStdString()}};
   BenchDesktop() {
-    program.platform().messageHook = [](const rz::qt::QtPlatform::Message&) {
-      return rz::MsgResult::Yes;
+    program.platform().messageHook = [](const rz::qt::QtPlatform::Message& message) {
+      // Unsaved changes are left unsaved.
+      return message.buttons == rz::MsgButtons::YesNoCancel ? rz::MsgResult::No
+                                                            : rz::MsgResult::Yes;
     };
     program.Start();
     program.ShowMainWindow();

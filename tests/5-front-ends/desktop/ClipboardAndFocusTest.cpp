@@ -204,11 +204,15 @@ TEST_F(FocusTest, MenusMessageBoxesAndOtherWindowsDoNotRunTheDesignAgain) {
 
   // A menu command that shows a real message box; the window is active again
   // when the box has gone.
+  const auto answerBoxes = program->platform().messageHook;
   program->platform().messageHook = nullptr;
   QTimer::singleShot(0, [] {
     if (QWidget* box = QApplication::activeModalWidget()) static_cast<QDialog*>(box)->accept();
   });
   Choose(form().mnuHelpAbout);
+  // Later boxes (the question about unsaved work as the test's window
+  // closes) are answered by the test again.
+  program->platform().messageHook = answerBoxes;
   ASSERT_EQ(messages().size(), 1u);
   Activate();
   EXPECT_TRUE(gpm->hasFocus());

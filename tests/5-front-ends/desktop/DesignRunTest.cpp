@@ -54,10 +54,12 @@ TEST_F(DesktopTest, DesignMenuFillsTheResultsTable) {
   openAnswers.push_back(CopyFixture("s100r17.DSD", "field.DSD"));
   Choose(form().mnuFileOpen);
   Choose(form().mnuWindowInfo);
-  EXPECT_EQ(main.windowTitle(), "RIDARAZ   RERIVOZOV             Input Screen");
+  EXPECT_TRUE(
+      main.windowTitle().startsWith("RIDARAZ   RERIVOZOV             Input Screen - field.DSD"));
 
+  // The results are new: the design differs from its file.
   Choose(form().mnuDesignDualSlope);
-  EXPECT_EQ(main.windowTitle(), "RERIVOZOV  Dual Slope Design");
+  EXPECT_EQ(main.windowTitle(), "RERIVOZOV  Dual Slope Design - field.DSD*");
   qt::GridView* results = main.GridOf(form().Grid2);
   EXPECT_TRUE(results->isVisible());
   EXPECT_FALSE(main.GridOf(form().Grid1)->isVisible());

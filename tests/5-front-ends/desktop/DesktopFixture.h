@@ -59,6 +59,9 @@ class DesktopTest : public ::testing::Test {
   std::unique_ptr<qt::DesktopProgram> program;
   // Answers to Yes/No questions, in order; Yes when none is left.
   std::deque<MsgResult> answers;
+  // Answers to the question whether to save changes, in order; No when none
+  // is left.
+  std::deque<MsgResult> saveChangesAnswers;
   std::deque<std::optional<std::string>> openAnswers, saveAnswers;
   std::vector<FileDialogRequest> saveRequests;
 
@@ -66,6 +69,7 @@ class DesktopTest : public ::testing::Test {
     std::filesystem::create_directories(programFolder);
     // The user's folders and the settings store of this test alone.
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QString::fromStdString(folder / "settings"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
@@ -86,6 +90,12 @@ class DesktopTest : public ::testing::Test {
     qt::QtPlatform& platform = program->platform();
     platform.messageHook = [this](const qt::QtPlatform::Message& message) {
       if (message.buttons == MsgButtons::Ok) return MsgResult::Ok;
+      if (message.buttons == MsgButtons::YesNoCancel) {
+        if (saveChangesAnswers.empty()) return MsgResult::No;
+        const MsgResult answer = saveChangesAnswers.front();
+        saveChangesAnswers.pop_front();
+        return answer;
+      }
       if (answers.empty()) return MsgResult::Yes;
       MsgResult answer = answers.front();
       answers.pop_front();

@@ -76,7 +76,7 @@ TEST_F(DesktopTest, DialogFiltersBecomeQtNameFilters) {
 TEST_F(DesktopTest, FileNamedOnTheCommandLineOpensAsFileOpenWould) {
   const std::string file = CopyFixture("s100r17-results.DSD", "field.DSD");
   qt::MainWindow& main = StartToInputScreen(file);
-  EXPECT_EQ(main.windowTitle(), "RIDARAZ   RERIVOZOV  Dual Slope Design");
+  EXPECT_EQ(main.windowTitle(), "RIDARAZ   RERIVOZOV  Dual Slope Design - field.DSD");
   EXPECT_TRUE(main.GridOf(form().Grid2)->isVisible());
   EXPECT_FALSE(main.GridOf(form().Grid1)->isVisible());
   EXPECT_TRUE(main.ActionOf(form().mnuDesignDualSlope)->isChecked());
