@@ -205,5 +205,28 @@ TEST_F(UndoRedoTest, CtrlZInATextBoxGivesBackItsTextThenUndoesTheStepsBefore) {
   EXPECT_EQ(form().Grid1.TextMatrix(2, kStationCol), "");
 }
 
+TEST_F(UndoRedoTest, UndoingBackToTheSavedDesignClearsTheStar) {
+  StartToInputScreen();
+  Activate();
+  ClickCell(survey(), 2, kStationCol);
+  Keys(survey(), "150\n");
+  saveAnswers.push_back(folder / "north.PFD");
+  Choose(form().mnuFileSaveAs);
+  const QString saved = window().windowTitle();
+  ASSERT_FALSE(saved.endsWith("*")) << saved.toStdString();
+
+  ClickCell(survey(), 3, kStationCol);
+  Keys(survey(), "300\n");
+  EXPECT_EQ(window().windowTitle(), saved + "*");
+  Key(survey(), Qt::Key_Z);
+  EXPECT_EQ(window().windowTitle(), saved);
+  Key(survey(), Qt::Key_Y);
+  EXPECT_EQ(window().windowTitle(), saved + "*");
+  // Undone past the save: changed again.
+  Key(survey(), Qt::Key_Z);
+  Key(survey(), Qt::Key_Z);
+  EXPECT_EQ(window().windowTitle(), saved + "*");
+}
+
 }  // namespace
 }  // namespace rz::test
