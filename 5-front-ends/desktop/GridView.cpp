@@ -74,7 +74,7 @@ void GridView::Sync(const TwipScale& scale) {
     QAccessible::updateAccessibility(&event);
   }
   viewport()->update();
-  update();
+  update(TitlesArea());
 }
 
 void GridView::ApplyShape() {
@@ -168,7 +168,7 @@ void GridView::ScrollToShow(int row, int col) {
 
 void GridView::scrollContentsBy(int dx, int /*dy*/) {
   viewport()->update();
-  if (dx) update();
+  if (dx) update(TitlesArea());
   // The form keeps the first row shown, however the view came to scroll.
   const int first = FirstShownRow();
   if (first == seenTopRow_) return;
@@ -288,9 +288,13 @@ bool GridView::event(QEvent* event) {
   return QAbstractScrollArea::event(event);
 }
 
-void GridView::PaintTitles(QPainter& painter, const QRect& area) {
+QRect GridView::TitlesArea() const {
   const QRect port = viewport()->geometry();
-  const QRect titles(port.left(), port.top() - titleHeight_, port.width(), titleHeight_);
+  return QRect(port.left(), port.top() - titleHeight_, port.width(), titleHeight_);
+}
+
+void GridView::PaintTitles(QPainter& painter, const QRect& area) {
+  const QRect titles = TitlesArea();
   if (!titles.intersects(area) || lefts_.empty()) return;
   painter.setClipRect(titles.intersected(area));
   const QPalette& colours = palette();

@@ -99,7 +99,8 @@ class GridView : public QAbstractScrollArea {
   // Scrolls to the grid's first row when it changed, and to the current cell
   // when it moved.
   void ApplyScrolling();
-  // Paints the title row along the top of the view.
+  // The title row's strip along the top of the view, and its painting.
+  QRect TitlesArea() const;
   void PaintTitles(QPainter& painter, const QRect& area);
   void PaintCells(QPainter& painter, const QRect& area);
   // Tells a screen reader of the current cell and of a new shape.
