@@ -77,7 +77,7 @@ Scale ValueScale(const PanelFrame& panel) {
 }
 
 Scale StationScale(const ProfileFrame& frame) {
-  return {frame.stationLow, frame.stationHigh, frame.flows.area.left, frame.flows.area.Right()};
+  return {frame.stationLow, frame.stationHigh, frame.built.area.left, frame.built.area.Right()};
 }
 
 // The part of a run between two stations, cut where it crosses them, so that
@@ -119,6 +119,11 @@ class Layout {
     double y = Pt(kMargin);
     y = PlaceTitle(plot_.title, kTitlePoints, y);
     y = PlaceTitle(plot_.figures, kFiguresPoints, y);
+    if (plot_.survey && plot_.stationHigh > plot_.stationLow) {
+      frame_.hasResults = true;
+      PlacePanels(y + Pt(kGap));
+      return std::move(frame_);
+    }
     if (!plot_.hasResults) {
       PlaceNote(y);
       return std::move(frame_);
@@ -329,6 +334,9 @@ class Layout {
     const PlotPanel* panels[] = {&plot_.heights, &plot_.head, &plot_.flows};
     PanelFrame* frames[] = {&frame_.heights, &frame_.head, &frame_.flows};
     const double shares[] = {kHeightsShare, kHeadShare, 1 - kHeightsShare - kHeadShare};
+    // A survey has heights alone.
+    const int count = plot_.survey ? 1 : 3;
+    const double share0 = plot_.survey ? 1.0 : shares[0];
     std::vector<LegendItem> legends[3];
     double headers[3];
     const double labelHeight = LineHeight(kLabelPoints);
@@ -340,22 +348,22 @@ class Layout {
     const double panelGap = std::max(Pt(kPanelGap), labelHeight / 2 + headerGap);
     const double bandHeader = std::max(LineHeight(kLegendPoints), LineHeight(kAxisTitlePoints));
     double fixed = bottomRoom + panelGap + bandHeader + headerGap + BandHeight();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
       legends[i] = LegendOf(*panels[i]);
       headers[i] = HeaderHeight(*panels[i], legends[i]);
       fixed += headers[i] + headerGap + (i > 0 ? panelGap : 0);
     }
     const double all = std::max(Pt(3), frame_.height - top - fixed);
     double heights[3];
-    for (int i = 0; i < 3; ++i) {
-      heights[i] = all * shares[i];
+    for (int i = 0; i < count; ++i) {
+      heights[i] = all * (i == 0 ? share0 : shares[i]);
       frames[i]->ticks = ValueTicks(*panels[i], heights[i]);
       frames[i]->secondTicks = SecondTicks(*panels[i], frames[i]->ticks);
     }
 
     // The panels share the station axis, so their edges line up.
     double widestLeft = 0, widestRight = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
       widestLeft = std::max(widestLeft, WidestLabel(frames[i]->ticks));
       widestRight = std::max(widestRight, WidestLabel(frames[i]->secondTicks));
     }
@@ -376,14 +384,14 @@ class Layout {
     if (plot_.zoomed) ZoomedTicks();
 
     double y = top;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
       if (i > 0) y += panelGap;
       PlaceHeader(*panels[i], legends[i], y);
       frames[i]->area = {left, y + headers[i] + headerGap, right - left, heights[i]};
       y = frames[i]->area.Bottom();
     }
     const Scale station{frame_.stationLow, frame_.stationHigh, left, right};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < count; ++i)
       FillPanel(*panels[i], *frames[i], station);
 
     y += panelGap;
@@ -639,13 +647,18 @@ class Layout {
         textEnd = textX + width + Pt(kGap);
       }
     }
+    // The ticks as one line that runs along the band's foot and up and down
+    // at each station: one stroke for hundreds of stations.
     const Pen tickPen{kSurveyTickColor, kAxisPoints, LineDash::Solid};
+    FrameLine ticks{{}, tickPen};
     for (const PlotTick& tick : plot_.built.surveyStations) {
       if (!Shown(tick.station)) continue;
       const double at = x(tick.station);
-      built.surveyTicks.push_back(
-          {{{at, area.Bottom() - Pt(kSurveyTickLength)}, {at, area.Bottom()}}, tickPen});
+      ticks.points.push_back({at, area.Bottom()});
+      ticks.points.push_back({at, area.Bottom() - Pt(kSurveyTickLength)});
+      ticks.points.push_back({at, area.Bottom()});
     }
+    if (!ticks.points.empty()) built.surveyTicks.push_back(std::move(ticks));
     const Pen axisPen{kAxisColor, kAxisPoints, LineDash::Solid};
     built.axes.push_back({{{area.left, area.top},
                            {area.Right(), area.top},
@@ -738,6 +751,7 @@ void DrawProfile(const ProfileFrame& frame, PlotCanvas& canvas) {
     DrawPanel(frame.heights, canvas);
     DrawPanel(frame.head, canvas);
     DrawPanel(frame.flows, canvas);
+    // (A survey's frame has no head or flows: those panels are empty.)
     DrawBuilt(frame.built, canvas);
     for (const FrameLine& line : frame.highlight)
       canvas.Polyline(line.points, line.pen);

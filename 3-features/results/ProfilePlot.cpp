@@ -347,4 +347,94 @@ ProfilePlot MakeProfilePlot(const frmMain& f) {
   return plot;
 }
 
+namespace {
+
+// The survey grid's rows up to the last that holds a station.
+int LastStationRow(const frmMain& f) {
+  for (int r = f.Grid1.Rows() - 1; r >= 1; --r) {
+    if (!Trimmed(f.Grid1.TextMatrix(r, kStationCol)).empty()) return r;
+  }
+  return 0;
+}
+
+// The colour of a typed hole size: by its place in the hole-size series.
+Color HoleLabelColor(const DesignState& ds, const std::string& label) {
+  for (size_t i = 0; i < ds.HoleSizeLabel.size(); ++i) {
+    if (!ds.HoleSizeLabel[i].empty() && ds.HoleSizeLabel[i] == label)
+      return kRunColors[i % std::size(kRunColors)];
+  }
+  return kRunColors[std::size(kRunColors) - 1];
+}
+
+}  // namespace
+
+ProfilePlot MakeSurveyPlot(const frmMain& f) {
+  const DesignState& ds = f.ds;
+  const bool elevations = ElevationMode(f);
+  const double sign = elevations ? 1 : -1;
+  ProfilePlot plot;
+  plot.survey = true;
+  plot.stationTitle = kStationAxisTitle;
+  plot.title.push_back(kSurveyPlotTitle);
+  const std::string name = ShownFieldText(f.txtInfo[kNameField]);
+  if (!name.empty()) plot.title.push_back("Name: " + name);
+  plot.heights.title = elevations ? kElevationAxisTitle : kRelativeHeightAxisTitle;
+  plot.built.title = ds.PipeType == "L" ? "Hole size as typed" : "Hole size as typed (gates)";
+
+  struct Row {
+    double station;
+    std::string hole, pipe;
+  };
+  std::vector<Row> rows;
+  PlotSeries ground{"Surveyed ground", {kGroundColor, kMainLinePoints, LineDash::Solid}, {{}}};
+  const int last = LastStationRow(f);
+  rows.reserve(static_cast<size_t>(last));
+  for (int r = 1; r <= last; ++r) {
+    const std::optional<double> station = WholeNumber(Trimmed(f.Grid1.TextMatrix(r, kStationCol)));
+    if (!station) continue;
+    // Stations out of order are left to the design run's checks; the plot
+    // draws the rows that carry the survey forward.
+    if (!rows.empty() && *station <= rows.back().station) continue;
+    rows.push_back({*station, Trimmed(f.Grid1.TextMatrix(r, kHoleSizeCol)),
+                    Trimmed(f.Grid1.TextMatrix(r, kPipeDiaCol))});
+    const std::string& height = f.Grid1.TextMatrix(r, kElevationCol);
+    if (HasLeadingNumber(height)) {
+      ground.runs[0].push_back({*station, sign * LeadingNumber(height)});
+    }
+  }
+  if (rows.size() < 2) return plot;
+
+  plot.stationLow = rows.front().station;
+  plot.stationHigh = rows.back().station;
+  for (const Row& row : rows)
+    plot.built.surveyStations.push_back({row.station, {}});
+  Extent extent;
+  extent.Add(ground.runs[0]);
+  extent.ApplyTo(plot.heights, kLeastHeightSpan);
+  plot.heights.series.push_back(std::move(ground));
+
+  // A typed hole size holds from its row to the next row with another.
+  for (size_t i = 0; i + 1 < rows.size(); ++i) {
+    const std::string& hole = rows[i].hole;
+    if (hole.empty() || LeadingNumber(hole) == 0) continue;
+    if (!plot.built.runs.empty() && plot.built.runs.back().label == hole &&
+        plot.built.runs.back().to == rows[i].station) {
+      plot.built.runs.back().to = rows[i + 1].station;
+      continue;
+    }
+    PlotRun run;
+    run.from = rows[i].station, run.to = rows[i + 1].station;
+    run.label = hole;
+    run.fill = HoleLabelColor(ds, hole);
+    plot.built.runs.push_back(std::move(run));
+  }
+  std::string pipe;
+  for (const Row& row : rows) {
+    if (row.pipe.empty() || LeadingNumber(row.pipe) <= 0 || row.pipe == pipe) continue;
+    pipe = row.pipe;
+    plot.built.pipeChanges.push_back({row.station, ShortestText(LeadingNumber(pipe)) + " in pipe"});
+  }
+  return plot;
+}
+
 }  // namespace rz

@@ -122,6 +122,8 @@ struct PlotBuilt {
 
 struct ProfilePlot {
   bool hasResults = false;
+  // A survey as typed (no design): the heights panel and the band alone.
+  bool survey = false;
   // The pieces of the title line: name, location, date, kind and pipe, GPM,
   // distribution uniformity (empty pieces left out).
   std::vector<std::string> title;
@@ -159,5 +161,13 @@ inline constexpr const char* kLowQuarterLegend = "Low-quarter furrows (DU)";
 // results of a run or of an opened file. A window without results
 // (PointCount 0) gives a plot without results.
 ProfilePlot MakeProfilePlot(const frmMain& f);
+
+// The survey as it stands on the input screen, without a design run: the
+// ground (rod readings negated) at each row with a station and a height, the
+// survey's stations, and the pipe diameters and hole sizes as far as typed. A
+// survey without two stations gives a plot with only its note.
+ProfilePlot MakeSurveyPlot(const frmMain& f);
+
+inline constexpr const char* kSurveyPlotTitle = "Survey as typed (no design run)";
 
 }  // namespace rz

@@ -33,7 +33,7 @@ std::vector<ReadoutItem> ItemsOf(const frmMain& f, int p) {
   const DesignState& ds = f.ds;
   const bool elevations = ElevationMode(f);
   const bool watered = ds.HoleFlow[p] > 0;
-  const std::string ratio = FlowRatioText(ds, p);
+  const bool target = ds.TargetFurrowFlow[p] > 0;
   // The crown the design ran on: designed for the slope designs, the ground
   // for the others.
   const float crown = DesignedCrown(ds) ? ds.CrownElev[p] : ds.PointElev[p];
@@ -43,7 +43,9 @@ std::vector<ReadoutItem> ItemsOf(const frmMain& f, int p) {
       {elevations ? "Crown (ft)" : "Crown rod reading (ft)", Fixed(crown, "####0.00")},
       {"Head (ft)", Fixed(ds.PointHead[p], "##0.00")},
       {"Furrow flow (GPM)", watered ? Fixed(ds.HoleFlow[p], "##0.00") : kNoFigure},
-      {"Flow / target", ratio.empty() ? kNoFigure : Trimmed(ratio)},
+      {"Flow / target",
+       target ? Fixed(static_cast<float>(ds.HoleFlow[p] / ds.TargetFurrowFlow[p]), "##0.00")
+              : kNoFigure},
       {ds.PipeType == "L" ? "Hole size" : "Gate opening",
        watered ? HoleSizeText(f, p, kCircularOpeningShortPattern) : kNoFigure},
       {"Pipe diameter (in)", ShortestText(ds.PipeDia[p])},
@@ -83,6 +85,23 @@ ProfileReadout ReadProfileAt(const frmMain& f, double station) {
   readout.point = NearestPoint(f.ds, station);
   if (readout.point > 0) readout.items = ItemsOf(f, readout.point);
   return readout;
+}
+
+int NearestResultsRow(const frmMain& f, double station) {
+  int best = 0;
+  double bestDistance = 0;
+  for (int row = f.Grid2.FixedRows; row < f.Grid2.Rows(); ++row) {
+    const std::optional<double> at = ResultsRowStation(f, row);
+    if (!at) continue;
+    const double distance = std::fabs(*at - station);
+    if (best == 0 || distance < bestDistance) best = row, bestDistance = distance;
+  }
+  return best;
+}
+
+std::optional<double> ResultsRowStation(const frmMain& f, int row) {
+  if (row < f.Grid2.FixedRows || row >= f.Grid2.Rows()) return std::nullopt;
+  return WholeNumber(Trimmed(f.Grid2.TextMatrix(row, kResultsStationCol)));
 }
 
 std::string ProfileSeriesCsv(const frmMain& f) {

@@ -2,6 +2,7 @@
 // and the table under the plot show them, and the plotted series as CSV.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ int NearestPoint(const DesignState& ds, double station);
 
 // The figures of the point nearest the station.
 ProfileReadout ReadProfileAt(const frmMain& f, double station);
+
+// The row of the results grid whose station is nearest (0 when no row holds
+// a station), and the station a row of it holds.
+int NearestResultsRow(const frmMain& f, double station);
+std::optional<double> ResultsRowStation(const frmMain& f, int row);
 
 // The plotted series, a line per point under a title line: the readout's
 // figures plus the target flow and whether the furrow is of the low quarter.
