@@ -15,6 +15,13 @@ Qt::Alignment AlignmentOf(int alignment) {
 
 }  // namespace
 
+bool RowHoldsText(const Grid& grid, int row) {
+  for (int col = 0; col < grid.Cols(); ++col) {
+    if (!grid.TextMatrix(row, col).empty()) return true;
+  }
+  return false;
+}
+
 QColor ToQColor(Color color) {
   if (color == kDefaultColor || (color & 0xFF000000u) != 0) return {};
   return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
@@ -44,6 +51,10 @@ const std::string& GridModel::RawText(int modelRow, int col) const {
 }
 
 QColor GridModel::Background(int modelRow, int col) const {
+  // A cell keeps its colour after a shorter table has cleared its row's
+  // texts; an empty row shows none, so no coloured column runs on below the
+  // rows holding results.
+  if (!RowHoldsText(grid_, modelRow + kTitleRows)) return {};
   return ToQColor(grid_.CellBackColorAt(modelRow + kTitleRows, col));
 }
 

@@ -47,6 +47,10 @@ class GridModel : public QAbstractTableModel {
   std::vector<std::string> titles_;
 };
 
+// Whether any cell of a grid row holds text: only such rows show their cells'
+// own background colours.
+bool RowHoldsText(const Grid& grid, int row);
+
 // The colour of a form colour, or an invalid colour for the default.
 QColor ToQColor(Color color);
 

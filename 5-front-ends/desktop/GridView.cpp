@@ -382,6 +382,10 @@ QPoint GridView::CellAt(QPoint viewportPoint) const {
   return QPoint(index.column(), index.row() + 1);
 }
 
+QRect GridView::CellRect(int row, int col) const {
+  return visualRect(model_->index(row - 1, col));
+}
+
 int GridView::FirstShownRow() const {
   const int modelRow = rowAt(0);
   return modelRow < 0 ? grid_.FixedRows : modelRow + 1;

@@ -32,6 +32,8 @@ class GridView : public QTableView {
   // The grid cell (title row 0 included) at a point of the viewport; row or
   // column -1 outside every cell.
   QPoint CellAt(QPoint viewportPoint) const;
+  // The rectangle of a data cell (grid row 1 and below) in the viewport.
+  QRect CellRect(int row, int col) const;
   // A point of the viewport in twips from the grid's top-left corner (the
   // title row included), as the grid's mouse events give it.
   QPoint TwipsAt(QPoint viewportPoint, const TwipScale& scale) const;

@@ -96,5 +96,31 @@ TEST(GridPaintingTest, CellsPaintAsTheTableViewPaintsThem) {
   }
 }
 
+// A shorter table clears the texts of the rows below it but leaves their cell
+// colours: a row without text shows none of them.
+TEST(GridPaintingTest, RowsWithoutTextShowNoCellColour) {
+  Application();
+  const qt::TwipScale scale;
+  Grid grid;
+  Fill(grid);
+  constexpr int kEmptyRow = 10, kColouredCol = 3;
+  grid.ClearTexts(kEmptyRow, kRows - 1, 0, kCols - 1);
+  for (int row = 1; row < kRows; ++row)
+    grid.SetCellBackColorAt(row, kColouredCol, kCellBack);
+  qt::GridView view(grid, nullptr);
+  view.resize(600, 400);
+  view.show();
+  view.Sync(scale);
+  const QImage shown = view.viewport()->grab().toImage();
+  const QColor plain = view.palette().color(QPalette::Base);
+  for (const int row : {kEmptyRow - 1, kEmptyRow, kEmptyRow + 2}) {
+    SCOPED_TRACE(row);
+    const QColor expected = row < kEmptyRow ? qt::ToQColor(kCellBack) : plain;
+    // A corner of the cell, clear of its text.
+    const QPoint corner = view.CellRect(row, kColouredCol).topLeft() + QPoint(1, 1);
+    EXPECT_EQ(shown.pixelColor(corner).name(), expected.name());
+  }
+}
+
 }  // namespace
 }  // namespace rz::test
