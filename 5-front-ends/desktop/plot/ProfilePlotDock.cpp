@@ -65,7 +65,10 @@ ProfilePlotDock::ProfilePlotDock(frmMain& f, QWidget* parent, Runner run)
   hint->setObjectName("ProfilePointingHint");
   commands->addWidget(hint);
   view_ = new ProfilePlotView(content);
-  view_->SetReader([this](double station) { return ReadProfileAt(f_, station); });
+  // Only a design on show has figures to read (the survey plot has none).
+  view_->SetReader([this](double station) {
+    return ProfileResultsShown(f_) ? ReadProfileAt(f_, station) : ProfileReadout{};
+  });
   view_->OnReadout([this](const ProfileReadout& readout) { ShowReadout(readout); });
   view_->OnStationPicked([this](double station) { PickStation(station); });
   table_ = new QTableWidget(1, 0, content);
@@ -109,6 +112,9 @@ void ProfilePlotDock::Run(const std::function<void()>& handler) {
 void ProfilePlotDock::SetCommandsEnabled(bool enabled) {
   save_->setEnabled(enabled);
   print_->setEnabled(enabled);
+  // The table of figures goes with the design's results: the input screen's
+  // small panel keeps its height for the survey.
+  table_->setVisible(enabled);
 }
 
 void ProfilePlotDock::Follow() {
