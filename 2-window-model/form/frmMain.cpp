@@ -174,6 +174,8 @@ frmMain::frmMain(Platform& p) : platform(p) {
   // Exchange with spreadsheets, after the Edit menu's own items.
   Init(mnuCopyForSpreadsheet, "Copy for &Spreadsheet");
   Init(mnuPasteFromSpreadsheet, "Paste &from Spreadsheet");
+  Init(mnuEditUndo, "&Undo", false);
+  Init(mnuEditRedo, "&Redo", false);
   Init(mnuEditGoToStation, "&Go to Station...");
   Init(mnuDefaults, "&Defaults");
   // Its own access key: Alt+E is the Edit menu's.

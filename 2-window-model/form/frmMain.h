@@ -13,6 +13,7 @@
 #include "engine/InputFields.h"
 #include "engine/LargeBlocks.h"
 #include "form/Controls.h"
+#include "form/EditHistory.h"
 #include "form/Grid.h"
 #include "form/ResultsViewIndices.h"
 #include "platform/Platform.h"
@@ -107,6 +108,9 @@ class frmMain {
       mnuCopyForSpreadsheet, mnuPasteFromSpreadsheet;
   // Edit > Go to Station.
   MenuItem mnuEditGoToStation;
+  // Edit > Undo and Redo, and the steps they go through.
+  MenuItem mnuEditUndo, mnuEditRedo;
+  EditHistory History;
   MenuItem mnuDefaults;
   MenuItem mnuDesign, mnuDesignField, mnuDesignConstSlope, mnuDesignDualSlope, mnuMultipleHole,
       mnuExistingDesign, mnuTypeOfPipe, mnuLayflatPipe, mnuRigidPipe;

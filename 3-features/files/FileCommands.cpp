@@ -197,6 +197,8 @@ void mnuFileNew_Click(frmMain& f) {
   CopyDefaultsToFirstSurveyRow(f);
   f.Grid1.SetTextMatrix(1, kElevationCol, "10.00");
   f.Window.StatusText = "New design";
+  // A new or opened design starts a history of its own.
+  ClearEditHistory(f);
   MarkDesignUnchanged(f);
 }
 

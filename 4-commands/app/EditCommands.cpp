@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/DesignCommands.h"
 #include "engine/Numbers.h"
 #include "form/Focus.h"
 #include "form/frmMain.h"
@@ -51,6 +52,31 @@ bool GoToStation(frmMain& f, const std::string& typed) {
   SetFocus(f, FocusTarget{results ? FocusTarget::Kind::Grid2 : FocusTarget::Kind::Grid1});
   grid.MoveTo(bestRow, grid.Col());
   return true;
+}
+
+namespace {
+
+void UndoOrRedo(frmMain& f, bool redo) {
+  if (!(redo ? f.History.CanRedo() : f.History.CanUndo())) {
+    f.platform.Beep();
+    return;
+  }
+  if (f.Grid2.Visible) mnuWindowInfo_Click(f);
+  if (redo) {
+    RedoEdit(f);
+  } else {
+    UndoEdit(f);
+  }
+}
+
+}  // namespace
+
+void mnuEditUndo_Click(frmMain& f) {
+  UndoOrRedo(f, false);
+}
+
+void mnuEditRedo_Click(frmMain& f) {
+  UndoOrRedo(f, true);
 }
 
 void mnuCopyForSpreadsheet_Click(frmMain& f) {

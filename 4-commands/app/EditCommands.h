@@ -15,6 +15,12 @@ void mnuEditGoToStation_Click(frmMain& f);
 // the last row's, is told in a message and moves nothing. False then.
 bool GoToStation(frmMain& f, const std::string& typed);
 
+// Edit > Undo and Redo: the last step of the input undone or redone. With
+// results shown, the input screen comes first, so that no result on show
+// changes.
+void mnuEditUndo_Click(frmMain& f);
+void mnuEditRedo_Click(frmMain& f);
+
 // Copy for Spreadsheet: the selected rows of the results on show, else the
 // survey grid's block.
 void mnuCopyForSpreadsheet_Click(frmMain& f);

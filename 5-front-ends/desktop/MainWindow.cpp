@@ -303,6 +303,12 @@ void MainWindow::BuildMenus() {
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   AddMenuItem(edit, f.mnuPasteFromSpreadsheet, on(mnuPasteFromSpreadsheet_Click),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+  edit->addSeparator();
+  AddMenuItem(edit, f.mnuEditUndo, on(mnuEditUndo_Click), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  AddMenuItem(edit, f.mnuEditRedo, on(mnuEditRedo_Click), QKeySequence(Qt::CTRL | Qt::Key_Y))
+      ->setShortcuts(
+          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit->addSeparator();
   AddMenuItem(edit, f.mnuEditGoToStation, on(mnuEditGoToStation_Click),
               QKeySequence(Qt::CTRL | Qt::Key_G));
 
@@ -566,6 +572,13 @@ TextBoxWidget* MainWindow::AddTextBox(TextBox& box, QWidget* parent, FocusTarget
                                                           : f_.mnuEditPaste;
     if (QAction* action = ActionOf(item)) action->trigger();
   };
+  widget->historyCommand = [this](bool redo) {
+    if (QAction* action = ActionOf(redo ? f_.mnuEditRedo : f_.mnuEditUndo)) action->trigger();
+  };
+  widget->historyAvailable = [this](bool redo) {
+    const QAction* action = ActionOf(redo ? f_.mnuEditRedo : f_.mnuEditUndo);
+    return action && action->isEnabled();
+  };
   Bind(box, widget, [this, widget, &box] {
     PlaceWidget(box, widget);
     widget->SyncText();
@@ -639,7 +652,7 @@ void MainWindow::WireGridInput(GridView* view, Grid& grid) {
 bool MainWindow::IsMenuShortcut(const QKeyEvent& event) const {
   const QKeySequence pressed(event.keyCombination());
   for (const auto& [item, action] : actions_) {
-    if (!action->shortcut().isEmpty() && action->shortcut() == pressed) return true;
+    if (action->shortcuts().contains(pressed)) return true;
   }
   return false;
 }

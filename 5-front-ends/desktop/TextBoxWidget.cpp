@@ -113,8 +113,13 @@ void TextBoxWidget::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   const bool editable = !isReadOnly();
   const bool selected = hasSelectedText();
-  menu.addAction(tr("&Undo"), this, &QLineEdit::undo)->setEnabled(editable && isUndoAvailable());
-  menu.addAction(tr("&Redo"), this, &QLineEdit::redo)->setEnabled(editable && isRedoAvailable());
+  // Undo and Redo go through the program's history, as Ctrl+Z and Ctrl+Y do.
+  for (const bool redo : {false, true}) {
+    QAction* action = menu.addAction(redo ? tr("&Redo") : tr("&Undo"), this, [this, redo] {
+      if (historyCommand) historyCommand(redo);
+    });
+    action->setEnabled(editable && historyAvailable && historyAvailable(redo));
+  }
   menu.addSeparator();
   auto command = [this](EditCommand which) {
     return [this, which] {

@@ -37,6 +37,10 @@ class TextBoxWidget : public QLineEdit {
   std::function<bool(const QKeyEvent&)> isMenuShortcut;
   // Runs one of the window's Edit commands (on the box, which has the focus).
   std::function<void(EditCommand)> editCommand;
+  // The menu's Undo and Redo are the program's (false: Undo, true: Redo),
+  // with whether each can act now.
+  std::function<void(bool redo)> historyCommand;
+  std::function<bool(bool redo)> historyAvailable;
 
  protected:
   bool event(QEvent* event) override;

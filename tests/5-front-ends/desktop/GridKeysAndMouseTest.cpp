@@ -237,8 +237,12 @@ TEST_F(DesktopTest, DefaultsPanelKeysAndItsExitByAccessKey) {
   Press(holes, Qt::Key_Delete);
   Press(holes, Qt::Key_Backspace);
   Press(holes, Qt::Key_X, Qt::ControlModifier);
-  Press(holes, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(holes->text(), "1/32");
+  EXPECT_EQ(form().txtDefault[kHoleSizeBox].Text(), "1/32");
+  // Ctrl+Z and Ctrl+Y are the program's Undo and Redo: the last step back and again.
+  Press(holes, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(holes->text(), "1/16");
+  Press(holes, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(form().txtDefault[kHoleSizeBox].Text(), "1/32");
 
   // Up from the first box goes round to the last; Enter in the last to the
