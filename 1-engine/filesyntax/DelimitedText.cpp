@@ -125,4 +125,17 @@ void AppendDelimitedField(std::string& out, std::string_view field,
   out += kQuote;
 }
 
+std::string OneLineTitle(std::string_view title) {
+  std::string out;
+  for (size_t i = 0; i < title.size(); ++i) {
+    if (IsLineEnd(title[i])) {
+      out += ' ';
+      i = SkipLineEnd(title, i) - 1;
+    } else {
+      out += title[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace rz

@@ -31,6 +31,14 @@ char FirstLineSeparator(std::string_view text);
 // end of the text.
 std::vector<DelimitedRecord> ReadDelimitedText(std::string_view text, char separator);
 
+// The characters that make a copied cell a quoted field in text for a
+// spreadsheet's clipboard: the separators any reader might split on, line
+// breaks and the quote itself.
+inline constexpr std::string_view kSpreadsheetQuoteWhenHolding = "\t\r\n\",;";
+
+// A title on one line: each line break (CR LF, CR or LF) becomes one blank.
+std::string OneLineTitle(std::string_view title);
+
 // Appends one field, enclosed in double quotes (with its quotes doubled) when it
 // holds any of the characters in `quoteWhenHolding`.
 void AppendDelimitedField(std::string& out, std::string_view field,

@@ -182,6 +182,8 @@ void mnuFileNew_Click(frmMain& f) {
   ShowSurveyControls(f);
   f.mnuDesignField.Checked = false;
   ds.TotalAcres = 0;
+  // The acreage of the design shown before is no figure of the new one.
+  f.lblAcresTotal.Caption = "";
 
   for (TextBox& field : f.txtInfo)
     field.SetText("");

@@ -31,20 +31,6 @@ constexpr const char* kBreakStationPattern = "#######";
 // Characters of one row of the largest table, for reserving the text at once.
 constexpr size_t kRowSizeGuess = 64;
 
-// A title on one line: each line break (CR LF, CR or LF) becomes one blank.
-std::string OneLine(std::string_view title) {
-  std::string out;
-  for (size_t i = 0; i < title.size(); ++i) {
-    if (title[i] == '\r' || title[i] == '\n') {
-      out += ' ';
-      if (title[i] == '\r' && i + 1 < title.size() && title[i + 1] == '\n') ++i;
-    } else {
-      out += title[i];
-    }
-  }
-  return out;
-}
-
 // The columns on show: a width and a title.
 std::vector<int> ShownColumns(const Grid& grid) {
   std::vector<int> columns;
@@ -173,7 +159,7 @@ std::string ResultsCsvText(const frmMain& f) {
   out += kByteOrderMark;
   std::vector<std::string> titles;
   for (int c : columns)
-    titles.push_back(OneLine(grid.TextMatrix(0, c)));
+    titles.push_back(OneLineTitle(grid.TextMatrix(0, c)));
   if (withDecimal)
     titles.insert(titles.begin() + decimalAt, std::string(kDecimalHoleDiameterTitle));
   AppendRow(out, std::vector<std::string_view>(titles.begin(), titles.end()));

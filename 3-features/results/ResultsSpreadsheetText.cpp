@@ -13,22 +13,6 @@ namespace rz {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-// As the survey's Copy for Spreadsheet quotes, so that Paste from
-// Spreadsheet and a spreadsheet read the cells back whole.
-constexpr std::string_view kQuoteWhenHolding = "\t\r\n\",;";
-
-std::string OneLine(const std::string& title) {
-  std::string out;
-  for (size_t i = 0; i < title.size(); ++i) {
-    if (title[i] == '\r' || title[i] == '\n') {
-      out += ' ';
-      if (title[i] == '\r' && i + 1 < title.size() && title[i + 1] == '\n') ++i;
-    } else {
-      out += title[i];
-    }
-  }
-  return out;
-}
 
 int LastRowWithText(const Grid& grid) {
   for (int r = grid.Rows() - 1; r >= 1; --r) {
@@ -60,11 +44,11 @@ std::string ResultsSpreadsheetText(const frmMain& f) {
     for (size_t i = 0; i < columns.size(); ++i) {
       if (i > 0) text += kTab;
       const int c = columns[i];
-      const std::string cell = row == 0 ? OneLine(grid.TextMatrix(0, c))
+      const std::string cell = row == 0 ? OneLineTitle(grid.TextMatrix(0, c))
                                : c == kResultsHoleSizeCol
                                    ? HoleSizeForSpreadsheet(grid.TextMatrix(row, c))
                                    : grid.TextMatrix(row, c);
-      AppendDelimitedField(text, cell, kQuoteWhenHolding);
+      AppendDelimitedField(text, cell, kSpreadsheetQuoteWhenHolding);
     }
     text += kLineEnd;
   };

@@ -23,9 +23,6 @@ constexpr int kLastCol = kSurveyGridCols - 1;
 // A survey is at most one mile long.
 constexpr double kLongestStation = 5280;
 constexpr std::string_view kLineEnd = "\r\n";
-// Characters that make a copied cell a quoted field: the separators any reader
-// might split on, line breaks and the quote itself.
-constexpr std::string_view kQuoteWhenHolding = "\t\r\n\",;";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t";
 
@@ -350,7 +347,7 @@ std::string SurveyBlockText(const frmMain& f, int top, int bottom, int left, int
       const std::string cell = row == 0            ? ColumnTitle(f, c)
                                : c == kHoleSizeCol ? HoleSizeForSpreadsheet(grid.TextMatrix(row, c))
                                                    : grid.TextMatrix(row, c);
-      AppendDelimitedField(text, cell, kQuoteWhenHolding);
+      AppendDelimitedField(text, cell, kSpreadsheetQuoteWhenHolding);
     }
     text += kLineEnd;
   };

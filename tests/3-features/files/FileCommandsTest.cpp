@@ -58,6 +58,7 @@ TEST(FileNew, ResetsTheWindowToAnEmptyDesign) {
   ds.PointHead[3] = 2.5f;
   ds.PointMil[3] = "10";
   ds.TotalAcres = 9;
+  f.lblAcresTotal.Caption = "Total Acres = 9";
   f.Window.Caption = "RERIVOZOV  Constant Slope Design";
   f.mnuDesignField.Checked = true;
   f.Grid1.SetTextMatrix(2, kStationCol, "100");
@@ -78,6 +79,7 @@ TEST(FileNew, ResetsTheWindowToAnEmptyDesign) {
   EXPECT_TRUE(f.Grid1.Visible.get());
   EXPECT_FALSE(f.frmDisplay.Visible.get());
   EXPECT_FALSE(f.mnuDesignField.Checked.get());
+  EXPECT_EQ(f.lblAcresTotal.Caption.get(), "");
   EXPECT_EQ(f.txtInfo[kNameField].Text(), "");
   EXPECT_EQ(f.txtInfo[kDateField].Text(), w.platform.today);
   EXPECT_EQ(f.txtInfo[kTargetHeadField].Text(), "2.05");
