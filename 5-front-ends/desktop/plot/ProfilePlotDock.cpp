@@ -28,6 +28,10 @@ constexpr const char* kTitle = "Profile Plot";
 // window keeps the client area its controls need); without, it takes the
 // height of its note alone.
 constexpr double kWindowShare = 1.0 / 3;
+// On a window this tall or taller, the plot's three panels and band take half
+// of it: a third leaves them slivers under their titles and axes.
+constexpr int kTallWindow = 950;
+constexpr double kTallWindowShare = 1.0 / 2;
 constexpr const char* kPointingHint =
     "Point for figures; wheel zooms, drag pans, double-click shows the whole pipe; a click "
     "picks the row in the table.";
@@ -228,7 +232,8 @@ void ProfilePlotDock::FitHeight() {
   widget()->layout()->invalidate();
   widget()->updateGeometry();
   int height = minimumSizeHint().height();
-  if (fittedFor) height = std::max(height, static_cast<int>(main->height() * kWindowShare));
+  const double share = main->height() >= kTallWindow ? kTallWindowShare : kWindowShare;
+  if (fittedFor) height = std::max(height, static_cast<int>(main->height() * share));
   main->resizeDocks({this}, {height}, Qt::Vertical);
 }
 
