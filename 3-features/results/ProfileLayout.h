@@ -45,23 +45,51 @@ struct SeriesFrame {
 struct PanelFrame {
   PlotRect area;    // inside the axes
   AxisTicks ticks;  // of the value axis
+  // Of the second value axis on the right, in its own values (none without).
+  AxisTicks secondTicks;
   std::vector<FrameLine> grid;
   std::vector<FrameShape> band;
   std::vector<SeriesFrame> series;  // as the panel's series
+  std::vector<FrameLine> levels;    // as the panel's levels
   std::vector<FrameShape> marks;
-  std::vector<FrameLine> axes;  // the frame and its ticks
+  std::vector<FrameShape> labelMarks;  // as the panel's labels
+  std::vector<FrameLine> axes;         // the frame and its ticks
+
+  // The canvas y of a value of the panel (of its left axis).
+  double YOf(double value) const;
+  // The value of the left axis at a canvas y.
+  double ValueAt(double y) const;
+};
+
+// The band of what was built where: a box per run, the pipe-diameter changes
+// as lines across it, the survey stations as ticks at its foot.
+struct BuiltFrame {
+  PlotRect area;
+  std::vector<FrameShape> runs;  // as the plot's runs
+  std::vector<FrameLine> pipeChanges;
+  std::vector<FrameLine> surveyTicks;
+  std::vector<FrameLine> axes;
 };
 
 struct ProfileFrame {
   double width = 0, height = 0;
   bool hasResults = false;
   AxisTicks stationTicks;
-  PanelFrame heights, flows;
+  // The stations shown, from the left to the right edge of the panels.
+  double stationLow = 0, stationHigh = 0;
+  PanelFrame heights, head, flows;
+  BuiltFrame built;
+  // The picked-out station: a line down the panels and the band.
+  std::vector<FrameLine> highlight;
   std::vector<FrameLine> legendLines;
   std::vector<FrameShape> legendShapes;
   // Titles, tick labels, legend texts, or the note of a plot without results.
   std::vector<FrameText> texts;
 };
+
+// The canvas x of a station, and the station at a canvas x.
+double XOfStation(const ProfileFrame& frame, double station);
+double StationAtX(const ProfileFrame& frame, double x);
 
 // Lays the plot out on the canvas's area with the canvas's text metrics.
 ProfileFrame LayOutProfile(const ProfilePlot& plot, PlotCanvas& canvas);

@@ -5,21 +5,25 @@
 #include <optional>
 #include <string>
 
+#include "filesyntax/FileError.h"
+#include "filesyntax/FileIO.h"
 #include "form/frmMain.h"
 #include "reports/ProfileReport.h"
 #include "reports/ReportError.h"
 #include "results/ProfileLayout.h"
 #include "results/ProfilePlot.h"
+#include "results/ProfileReadout.h"
 
 namespace rz {
 
 namespace {
 
 constexpr const char* kSaveTitle = "Save Profile Plot";
-constexpr const char* kPictureFilter = "PNG picture (*.png)|*.png|PDF document (*.pdf)|*.pdf";
+constexpr const char* kPictureFilter =
+    "PNG picture (*.png)|*.png|PDF document (*.pdf)|*.pdf|Plotted series as CSV (*.csv)|*.csv";
 constexpr const char* kUnnamedPicture = "Profile Plot.png";
 
-enum class PictureKind { Png, Pdf, Unknown };
+enum class PictureKind { Png, Pdf, Csv, Unknown };
 
 PictureKind KindOf(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
@@ -27,6 +31,7 @@ PictureKind KindOf(const std::string& path) {
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (extension == ".png") return PictureKind::Png;
   if (extension == ".pdf") return PictureKind::Pdf;
+  if (extension == ".csv") return PictureKind::Csv;
   return PictureKind::Unknown;
 }
 
@@ -97,10 +102,20 @@ void SaveProfilePlot(frmMain& f, const ProfilePlot& plot, const ReportOutputs& o
     case PictureKind::Pdf:
       error = WritePdf(plot, path, outputs);
       break;
+    case PictureKind::Csv:
+      // The series of the design on show, which the plot follows.
+      try {
+        WriteFileAtomically(path, ProfileSeriesCsv(f));
+      } catch (const FileError& failure) {
+        error = ReportError{kOutputFileErrorNumber, failure.reason().empty()
+                                                        ? std::string("the file cannot be written")
+                                                        : failure.reason()};
+      }
+      break;
     case PictureKind::Unknown:
       MsgBox(f, "The profile plot was not saved: " + path +
-                    " is neither a PNG picture nor a PDF document. Give the file name the "
-                    "ending .png or .pdf and save again.");
+                    " is not a PNG picture, a PDF document or a CSV file. Give the file name "
+                    "the ending .png, .pdf or .csv and save again.");
       return;
   }
   if (error) CannotSave(f, path, error->description);

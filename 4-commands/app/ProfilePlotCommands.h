@@ -19,9 +19,9 @@ void mnuWindow_Click(frmMain& f);
 bool ProfileResultsShown(const frmMain& f);
 
 // Asks for a file in the save dialog and writes the plot there: a PNG picture
-// of 1600 x 1000 pixels, or a PDF page of US Letter turned sideways, by the
-// name's extension. A failure gets a message naming the file and what to do;
-// the file is left as it was.
+// of 1600 x 1000 pixels, a PDF page of US Letter turned sideways, or the
+// plotted series of the design on show as CSV values, by the name's extension. A failure gets a
+// message naming the file and what to do; the file is left as it was.
 void SaveProfilePlot(frmMain& f, const ProfilePlot& plot, const ReportOutputs& outputs);
 
 }  // namespace rz

@@ -218,14 +218,14 @@ int GridInput::RowAt(QPoint point) const {
     row = view_->FirstShownRow();
   } else {
     const int y = std::min(point.y(), view_->viewport()->height() - 1);
-    const int modelRow = view_->rowAt(y);
-    row = modelRow < 0 ? lastRow : modelRow + 1;
+    const int shown = view_->RowAt(y);
+    row = shown < 0 ? lastRow : shown;
   }
   return std::clamp(row, grid_.FixedRows, lastRow);
 }
 
 int GridInput::ColAt(QPoint point) const {
-  const int col = view_->columnAt(point.x());
+  const int col = view_->ColumnAt(point.x());
   if (col >= 0) return col;
   return point.x() < 0 ? FirstShownCol() : LastShownCol();
 }

@@ -33,6 +33,7 @@
 #include "app/Shell.h"
 #include "app/Startup.h"
 #include "desktop/ClientLayout.h"
+#include "desktop/FormColor.h"
 #include "desktop/GridInput.h"
 #include "desktop/GridView.h"
 #include "desktop/HelpWindow.h"

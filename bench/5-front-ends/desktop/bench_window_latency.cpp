@@ -205,8 +205,8 @@ void BM_ResultsToInput(benchmark::State& state) {
 void BM_DragStep(benchmark::State& state) {
   static int step = 0;
   auto rowPoint = [](LargestOnScreen& s, int row) {
-    const int rowPx = s.Results()->rowHeight(0);
-    return QPoint(s.Results()->columnWidth(0) / 2, rowPx * row + rowPx / 2);
+    const int rowPx = s.Results()->RowHeight();
+    return QPoint(s.Results()->ColumnWidth(0) / 2, rowPx * row + rowPx / 2);
   };
   Measure(
       state,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/DesignCommands.h"
+#include "engine/DesignRun.h"
 #include "engine/LowQuarter.h"
 #include "engine/Numbers.h"
 #include "files/FileCommands.h"
@@ -21,6 +22,7 @@
 #include "fixtures/RecordingCanvas.h"
 #include "fixtures/RecordingPrinter.h"
 #include "fixtures/SmallDesign.h"
+#include "reports/HoleSummaryReport.h"
 #include "reports/ProfileReport.h"
 #include "results/DesignTitle.h"
 #include "results/PlotDecimation.h"
@@ -84,7 +86,8 @@ TEST(ProfilePlot, PlottedPointsAreTheDesignsStationsHeightsHeadsAndFlows) {
     const double sign = elevations ? 1 : -1;
     const bool slope = c.kind == kConstantSlope || c.kind == kDualSlope;
     EXPECT_EQ(plot.heights.title, elevations ? "Elevation (ft)" : "Relative height (ft)");
-    EXPECT_EQ(plot.flows.title, "Furrow flow (GPM)");
+    EXPECT_EQ(plot.head.title, "Head (ft)");
+    EXPECT_EQ(plot.flows.title, "Flow / target");
     EXPECT_EQ(plot.stationTitle, "Station (ft)");
     EXPECT_EQ(plot.stationLow, ds.PointStation[1]);
     EXPECT_EQ(plot.stationHigh, ds.PointStation[ds.PointCount]);
@@ -110,17 +113,31 @@ TEST(ProfilePlot, PlottedPointsAreTheDesignsStationsHeightsHeadsAndFlows) {
     ASSERT_TRUE(plot.heights.band.has_value());
     EXPECT_EQ(plot.heights.band->upper, wantWater);
 
-    // Every watered furrow's flow, and its target where it has one.
-    std::vector<PlotPoint> wantFlows, wantTargets;
+    // Every furrow's flow over its target, on an axis from 0 with the
+    // target at 1.0; the head along the pipe on its own axis from 0.
+    std::vector<PlotPoint> wantRatios, wantHeads;
     for (int p = 1; p <= ds.PointCount; ++p) {
-      if (ds.HoleFlow[p] > 0 || ds.TargetFurrowFlow[p] > 0)
-        wantFlows.push_back({ds.PointStation[p], ds.HoleFlow[p]});
+      wantHeads.push_back({ds.PointStation[p], ds.PointHead[p]});
       if (ds.TargetFurrowFlow[p] > 0)
-        wantTargets.push_back({ds.PointStation[p], ds.TargetFurrowFlow[p]});
+        wantRatios.push_back({ds.PointStation[p], double{ds.HoleFlow[p]} / ds.TargetFurrowFlow[p]});
     }
-    ASSERT_GT(wantFlows.size(), 10u);
-    EXPECT_EQ(Joined(SeriesNamed(plot.flows, "Furrow flow")->runs), wantFlows);
-    EXPECT_EQ(Joined(SeriesNamed(plot.flows, "Target flow")->runs), wantTargets);
+    ASSERT_GT(wantRatios.size(), 10u);
+    EXPECT_EQ(Joined(SeriesNamed(plot.flows, "Furrow flow / target")->runs), wantRatios);
+    ASSERT_EQ(plot.flows.levels.size(), 1u);
+    EXPECT_EQ(plot.flows.levels[0].value, 1.0);
+    EXPECT_EQ(plot.flows.low, 0);
+    EXPECT_EQ(Joined(SeriesNamed(plot.head, "Head")->runs), wantHeads);
+    EXPECT_EQ(plot.head.low, 0);
+    RecordingCanvas canvas(1600, 1000, 2, 1);
+    const ProfileFrame frame = LayOutProfile(plot, canvas);
+    EXPECT_EQ(frame.flows.ticks.Low(), 0);
+    EXPECT_EQ(frame.head.ticks.Low(), 0);
+    EXPECT_GE(frame.flows.ticks.High(), 1.0);
+    // The GPM stays readable on the right axis: the flow of a furrow of the
+    // mean length, the ratio times the mean target flow.
+    ASSERT_TRUE(plot.flows.second.has_value());
+    EXPECT_NEAR(plot.flows.second->factor, 300.0 / ds.FurrowCount, 0.01);
+    EXPECT_FALSE(frame.flows.secondTicks.values.empty());
 
     // The extents hold every value drawn.
     for (const PlotPoint& p : wantWater) {
@@ -132,6 +149,11 @@ TEST(ProfilePlot, PlottedPointsAreTheDesignsStationsHeightsHeadsAndFlows) {
     EXPECT_NE(std::find(title.begin(), title.end(), DesignTitle(ds)), title.end());
     EXPECT_NE(std::find(title.begin(), title.end(), "GPM: 300"), title.end());
     EXPECT_EQ(title.back(), "Distribution Uniformity = " + ShortestText(ds.DistUniformity));
+    // The design's own figures.
+    const std::vector<std::string>& figures = plot.figures;
+    EXPECT_EQ(figures[0], "Inlet head = " + FormatPattern(ds.PointHead[1], "##0.00") + " ft");
+    EXPECT_EQ(figures[1], "Total flow = " + FormatPattern(ds.CalcGpm, "####0") + " GPM");
+    EXPECT_EQ(figures.size(), slope ? 3u : 2u);
   }
 }
 
@@ -173,8 +195,8 @@ TEST(ProfilePlot, RodReadingsDrawTheMirrorOfElevations) {
       EXPECT_NEAR(a[i].y - 100, b[i].y, 1e-3) << name << " " << i;
     }
   }
-  const auto flowsE = Joined(SeriesNamed(pe.flows, "Furrow flow")->runs);
-  const auto flowsR = Joined(SeriesNamed(pr.flows, "Furrow flow")->runs);
+  const auto flowsE = Joined(SeriesNamed(pe.flows, "Furrow flow / target")->runs);
+  const auto flowsR = Joined(SeriesNamed(pr.flows, "Furrow flow / target")->runs);
   ASSERT_EQ(flowsE.size(), flowsR.size());
   for (size_t i = 0; i < flowsE.size(); ++i)
     EXPECT_NEAR(flowsE[i].y, flowsR[i].y, flowsE[i].y * kConvergenceShare);
@@ -263,6 +285,7 @@ TEST(ProfilePlotThinning, TheLargestDesignKeepsEveryColumnsExtremesAt1600Pixels)
   auto check = [&](const PlotPanel& plotPanel, const PanelFrame& panel, const std::string& name) {
     SCOPED_TRACE(name);
     const PlotSeries* series = SeriesNamed(plotPanel, name);
+    ASSERT_NE(series, nullptr);
     const size_t index = static_cast<size_t>(series - plotPanel.series.data());
     const auto& lines = panel.series[index].lines;
     ASSERT_EQ(lines.size(), series->runs.size());
@@ -284,8 +307,8 @@ TEST(ProfilePlotThinning, TheLargestDesignKeepsEveryColumnsExtremesAt1600Pixels)
   };
   check(plot.heights, frame.heights, "Surveyed ground");
   check(plot.heights, frame.heights, "Water surface");
-  check(plot.flows, frame.flows, "Furrow flow");
-  check(plot.flows, frame.flows, "Target flow");
+  check(plot.head, frame.head, "Head");
+  check(plot.flows, frame.flows, "Furrow flow / target");
 }
 
 bool IsRoundStep(double step) {
@@ -343,13 +366,36 @@ TEST(ProfilePlotTicks, AreRoundAndCoverTheData) {
   EXPECT_EQ(RoundTicks(0.004, 0.031, 3).labels, (std::vector<std::string>{"0.00", "0.02", "0.04"}));
 }
 
-TEST(ProfilePlotLowQuarter, MarksTheFurrowsTheUniformityAverages) {
-  // A sloping field whose furrows get unequal flows.
+// The flows the uniformity averages: the first `cut` of the run's sorted
+// length-normalised flows.
+std::vector<float> AveragedFlows(const DesignState& ds) {
+  return std::vector<float>(ds.FurrowFlow.begin() + 1,
+                            ds.FurrowFlow.begin() + 1 + LowQuarterCut(ds));
+}
+
+// The marked furrows' length-normalised flows, as the run worked them out.
+std::vector<float> MarkedFlows(const DesignState& ds, const std::vector<bool>& low) {
+  const std::vector<float> shares = FurrowShares(ds);
+  std::vector<float> flows;
+  for (int p = 1; p <= ds.PointCount; ++p) {
+    if (low[static_cast<size_t>(p)])
+      flows.push_back(static_cast<float>(RoundDecimals(ds.HoleFlow[p] / shares[p], 3)));
+  }
+  std::sort(flows.begin(), flows.end());
+  return flows;
+}
+
+TEST(ProfilePlotLowQuarter, MarksTheFurrowsTheUniformityAveragesOnTheRatioItIsBuiltFrom) {
+  // A field whose furrows grow from 300 to 1200 ft and back twice, on a
+  // falling pipe: the long furrows have high targets and low ratios, while
+  // their raw flows lie among the short furrows'.
   TestWindow w;
-  w.Row(1, {"0", "10.00", "", "", "6", "", "", "10"});
-  w.Row(2, {"100", "", "600", "5", "", "5/8", "1", ""});
-  w.Row(3, {"400", "", "900", "", "", "1/2", "", ""});
-  w.Row(4, {"600", "11.50", "700", "", "", "1/2", "", ""});
+  w.Row(1, {"0", "10.40", "", "", "6", "", "", "10"});
+  w.Row(2, {"100", "", "300", "5", "", "5/8", "1", ""});
+  w.Row(3, {"200", "", "1200", "", "", "5/8", "", ""});
+  w.Row(4, {"300", "", "300", "", "", "5/8", "", ""});
+  w.Row(5, {"400", "", "1200", "", "", "5/8", "", ""});
+  w.Row(6, {"500", "10.00", "300", "", "", "5/8", "", ""});
   w.Info("400", "1.5");
   mnuDesignField_Click(w.f);
   ASSERT_TRUE(w.f.Grid2.Visible);
@@ -358,41 +404,78 @@ TEST(ProfilePlotLowQuarter, MarksTheFurrowsTheUniformityAverages) {
   const std::vector<bool> low = LowQuarterFurrows(ds);
   const int cut = LowQuarterCut(ds);
   ASSERT_GT(cut, 0);
-  std::vector<int> marked;
-  double highestMarked = 0, lowestOther = INFINITY, sum = 0;
+  // Exactly the flows the uniformity averaged, ties included.
+  EXPECT_EQ(MarkedFlows(ds, low), AveragedFlows(ds));
+  double sum = 0;
+  for (float flow : AveragedFlows(ds))
+    sum += flow;
+  const double uniformity =
+      RoundDecimals(static_cast<float>(100.0 * (sum / cut) / ds.AverageFurrowFlow), 1);
+  EXPECT_NEAR(std::min(uniformity, 100.0), ds.DistUniformity, 1e-4);
+  EXPECT_LT(ds.DistUniformity, 100);
+
+  // On the plot the marks sit on the ratio, at or below every unmarked
+  // furrow's, although some marked furrow has more raw flow than an unmarked.
+  const ProfilePlot plot = MakeProfilePlot(w.f);
+  ASSERT_TRUE(plot.flows.marks.has_value());
+  std::vector<PlotPoint> wantMarks;
+  double highestMarked = 0, lowestOther = INFINITY;
+  double highestMarkedRaw = 0, lowestOtherRaw = INFINITY;
   for (int p = 1; p <= ds.PointCount; ++p) {
     if (!(ds.HoleFlow[p] > 0)) {
       EXPECT_FALSE(low[p]) << "a dry point is never marked";
       continue;
     }
-    const double normalised = RoundDecimals(ds.HoleFlow[p] / ds.FurrowShare[p], 3);
+    const double ratio = double{ds.HoleFlow[p]} / ds.TargetFurrowFlow[p];
     if (low[p]) {
-      marked.push_back(p);
-      highestMarked = std::max(highestMarked, normalised);
-      sum += static_cast<float>(normalised);
+      wantMarks.push_back({ds.PointStation[p], ratio});
+      highestMarked = std::max(highestMarked, ratio);
+      highestMarkedRaw = std::max<double>(highestMarkedRaw, ds.HoleFlow[p]);
     } else {
-      lowestOther = std::min(lowestOther, normalised);
+      lowestOther = std::min(lowestOther, ratio);
+      lowestOtherRaw = std::min<double>(lowestOtherRaw, ds.HoleFlow[p]);
     }
   }
-  EXPECT_EQ(static_cast<int>(marked.size()), cut);
-  EXPECT_LE(highestMarked, lowestOther);
-  // The uniformity is the marked furrows' mean over the average flow.
-  double uniformity =
-      RoundDecimals(static_cast<float>(100.0 * (sum / cut) / ds.AverageFurrowFlow), 1);
-  EXPECT_NEAR(std::min(uniformity, 100.0), ds.DistUniformity, 1e-4);
-  EXPECT_LT(ds.DistUniformity, 100);
-
-  // The plot marks exactly those furrows, at their flows.
-  const ProfilePlot plot = MakeProfilePlot(w.f);
-  ASSERT_TRUE(plot.flows.marks.has_value());
-  ASSERT_EQ(plot.flows.marks->points.size(), marked.size());
-  for (size_t i = 0; i < marked.size(); ++i) {
-    EXPECT_EQ(plot.flows.marks->points[i],
-              (PlotPoint{ds.PointStation[marked[i]], ds.HoleFlow[marked[i]]}));
-  }
+  EXPECT_EQ(plot.flows.marks->points, wantMarks);
+  EXPECT_LE(highestMarked, lowestOther + 1e-3);
+  EXPECT_GT(highestMarkedRaw, lowestOtherRaw) << "the design must rank raw flows differently";
 }
 
-TEST(ProfilePlotLowQuarter, ADesignReadFromItsFileMarksAsManyLowestFurrows) {
+TEST(ProfilePlotLowQuarter, TiesFallAsTheUniformitySortedThem) {
+  // Three furrows of equal flow straddle the cut: the marks take the two the
+  // run's sort put first, whatever the order of their points.
+  test::HandMadeDesign d;
+  std::vector<test::HandMadePoint> points;
+  for (int i = 0; i < 8; ++i)
+    points.push_back({i * 10.0f, 0.75f, i % 3 == 0 ? 4.0f : 5.0f, 600, 1.8f, 100.0f, 5.0f});
+  d.Points(points);
+  int n = 0;
+  for (int p = 1; p <= d.ds.PointCount; ++p) {
+    d.ds.FurrowShare[p] = 1;
+    d.ds.FurrowFlow[++n] = d.ds.HoleFlow[p];
+    d.ds.FurrowLengthShare[n] = 600;
+  }
+  d.ds.FurrowCount = static_cast<int16_t>(n);
+  d.ds.TotalFurrowLength = 600.0f * n;
+  d.ds.DuThreshold = 0.25f;  // two furrows of the three at 4.0
+  QSort(1, d.ds.FurrowCount, d.ds.FurrowFlow, d.ds.FurrowLengthShare);
+  const std::vector<bool> low = LowQuarterFurrows(d.ds);
+  ASSERT_EQ(LowQuarterCut(d.ds), 2);
+  EXPECT_EQ(MarkedFlows(d.ds, low), AveragedFlows(d.ds));
+
+  // The run's quicksort of the flows in point order, with the point numbers
+  // moved alongside, says which two of the tied furrows are averaged.
+  PointArray<float> flows{};
+  PointArray<int16_t> owners{};
+  for (int p = 1; p <= n; ++p)
+    flows[p] = d.ds.HoleFlow[p], owners[p] = static_cast<int16_t>(p);
+  QSort(1, static_cast<int16_t>(n), flows, owners);
+  std::vector<bool> want(low.size(), false);
+  want[owners[1]] = want[owners[2]] = true;
+  EXPECT_EQ(low, want);
+}
+
+TEST(ProfilePlotLowQuarter, ADesignReadFromItsFileMarksTheFurrowsItsUniformityAveraged) {
   for (const char* design : {"s100r01-results.PFD", "s100r20-results.CSH"}) {
     SCOPED_TRACE(design);
     LoadedWindow w;
@@ -403,14 +486,121 @@ TEST(ProfilePlotLowQuarter, ADesignReadFromItsFileMarksAsManyLowestFurrows) {
     const int marked = static_cast<int>(std::count(low.begin(), low.end(), true));
     EXPECT_EQ(marked, LowQuarterCut(ds));
     EXPECT_GT(marked, 0);
-    double highestMarked = 0, lowestOther = INFINITY;
-    for (int p = 1; p <= ds.PointCount; ++p) {
-      if (!(ds.HoleFlow[p] > 0)) continue;
-      const double perFoot = ds.HoleFlow[p] / ds.FurrowLength[p];
-      (low[p] ? highestMarked : lowestOther) =
-          low[p] ? std::max(highestMarked, perFoot) : std::min(lowestOther, perFoot);
+    EXPECT_EQ(MarkedFlows(ds, low), AveragedFlows(ds));
+  }
+}
+
+struct SampleDesign {
+  const char* design;
+  const char* defaults;
+};
+constexpr SampleDesign kSamples[] = {{"s100r01-results.PFD", nullptr},
+                                     {"s100r09-results.CSD", nullptr},
+                                     {"s100r17-results.DSD", "s100r17.VEL"},
+                                     {"s100r20-results.CSH", "s100r20.VEL"},
+                                     {"s100r18-results.XFD", "s100r18.VEL"}};
+
+// The number in a text after the given words ("Highest 2.31 ft at 1200").
+double NumberAfter(const std::string& text, const std::string& words) {
+  const size_t at = text.find(words);
+  return at == std::string::npos ? NAN : std::stod(text.substr(at + words.size()));
+}
+
+TEST(ProfilePlotHead, MarksTheHighestAndLowestHeadWhereTheSummaryPanelGivesThem) {
+  for (const ModeCase& c : kModeCases) {
+    SCOPED_TRACE(c.name);
+    TestWindow w;
+    ASSERT_TRUE(RunSmallDesign(w, c.kind, c.mode));
+    const auto& lbl = w.f.frmDisplayLbl;
+    const ProfilePlot plot = MakeProfilePlot(w.f);
+    ASSERT_EQ(plot.head.labels.size(), 2u);
+    const PlotLabel& high = plot.head.labels[0];
+    const PlotLabel& low = plot.head.labels[1];
+    EXPECT_EQ(high.at, (PlotPoint{std::stod(lbl[kMaxHeadStation].Caption), w.ds.MaxHead}));
+    EXPECT_EQ(low.at, (PlotPoint{std::stod(lbl[kLowHeadStation].Caption), w.ds.MinHead}));
+    EXPECT_EQ(NumberAfter(high.text, "Highest "), std::stod(lbl[kHighestHead].Caption));
+    EXPECT_EQ(NumberAfter(high.text, " at "), std::stod(lbl[kMaxHeadStation].Caption));
+    EXPECT_EQ(NumberAfter(low.text, "Lowest "), std::stod(lbl[kLowestHead].Caption));
+    EXPECT_EQ(NumberAfter(low.text, " at "), std::stod(lbl[kLowHeadStation].Caption));
+    ASSERT_EQ(plot.head.levels.size(), 1u);
+    EXPECT_EQ(plot.head.levels[0].value, 2) << "the target head typed";
+
+    // Both texts are drawn beside their marks, inside the head panel.
+    RecordingCanvas canvas(1600, 1000, 2, 1);
+    const ProfileFrame frame = LayOutProfile(plot, canvas);
+    EXPECT_EQ(frame.head.labelMarks.size(), 2u);
+    for (const PlotLabel& label : plot.head.labels) {
+      const auto text = std::find_if(frame.texts.begin(), frame.texts.end(),
+                                     [&](const FrameText& t) { return t.text == label.text; });
+      ASSERT_NE(text, frame.texts.end()) << label.text;
+      EXPECT_GE(text->y, frame.head.area.top);
+      EXPECT_LE(text->y, frame.head.area.Bottom());
+      EXPECT_NEAR(std::min(std::fabs(text->x - XOfStation(frame, label.at.x)),
+                           std::fabs(text->x + canvas.TextWidth(label.text, 8.5) -
+                                     XOfStation(frame, label.at.x))),
+                  0, 20);
     }
-    EXPECT_LE(highestMarked, lowestOther);
+  }
+}
+
+TEST(ProfilePlotSlopes, SlopeDesignsStateTheirSlopesAndBreakStation) {
+  TestWindow constant, dual;
+  ASSERT_TRUE(RunSmallDesign(constant, kConstantSlope, "E"));
+  ASSERT_TRUE(RunSmallDesign(dual, kDualSlope, "E"));
+  const ProfilePlot c = MakeProfilePlot(constant.f), d = MakeProfilePlot(dual.f);
+  EXPECT_EQ(c.figures.back(),
+            "Crown slope = " + ShortestText(constant.ds.CrownSlope) + " ft per 100 ft");
+  const double breakStation = std::get<double>(dual.ds.BreakStation);
+  EXPECT_EQ(d.figures.back(), "Crown slope = " + FormatPattern(2.0 * dual.ds.CrownSlope, "##0.00") +
+                                  " ft per 100 ft from station 0 to " +
+                                  FormatPattern(breakStation, "####0") + ", level to station " +
+                                  FormatPattern(dual.ds.PointStation[dual.ds.PointCount], "####0"));
+  ASSERT_EQ(d.heights.labels.size(), 1u);
+  EXPECT_EQ(d.heights.labels[0].at.x, breakStation);
+  EXPECT_EQ(d.heights.labels[0].text, "Break station " + FormatPattern(breakStation, "####0"));
+  EXPECT_TRUE(c.heights.labels.empty());
+}
+
+TEST(ProfilePlotBuilt, HoleSizeRunsAreTheHoleSummaryReportsRuns) {
+  for (const SampleDesign& sample : kSamples) {
+    SCOPED_TRACE(sample.design);
+    LoadedWindow w(sample.defaults ? test::ReadBytes(kDesigns + sample.defaults) : "");
+    w.f().ds.FilePath = w.f().ds.FileTitle = kDesigns + sample.design;
+    ASSERT_TRUE(OpenDesignFile(w.f()));
+    const ProfilePlot plot = MakeProfilePlot(w.f());
+    RecordingPrinter printer;
+    ASSERT_FALSE(PrintHoleSummary(w.f(), printer).has_value());
+    std::vector<std::string> printed;
+    for (const auto& call : printer.Texts())
+      printed.push_back(call.text);
+
+    // Each run: its stations, its furrows and its size, in the report's order.
+    const DesignState& ds = w.ds();
+    ASSERT_FALSE(plot.built.runs.empty());
+    size_t at = 0;
+    int furrows = 0;
+    for (const PlotRun& run : plot.built.runs) {
+      const std::string stations = FormatPattern(ds.PointStation[run.firstPoint], "####0") + " - " +
+                                   FormatPattern(ds.PointStation[run.lastPoint], "####0");
+      const auto found =
+          std::find(printed.begin() + static_cast<std::ptrdiff_t>(at), printed.end(), stations);
+      ASSERT_NE(found, printed.end()) << stations;
+      at = static_cast<size_t>(found - printed.begin());
+      ASSERT_LT(at + 2, printed.size());
+      EXPECT_EQ(printed[at + 1], " " + std::to_string(run.furrows)) << stations;
+      EXPECT_EQ(printed[at + 2], run.label) << stations;
+      EXPECT_LE(run.from, ds.PointStation[run.firstPoint]);
+      EXPECT_GE(run.to, ds.PointStation[run.lastPoint]);
+      furrows += run.furrows;
+    }
+    EXPECT_EQ(furrows, ds.FurrowCount);
+    // Equal sizes share a colour; the pipe's diameters and survey rows show.
+    for (const PlotRun& a : plot.built.runs)
+      for (const PlotRun& b : plot.built.runs)
+        EXPECT_EQ(a.label == b.label, a.fill == b.fill) << a.label << " " << b.label;
+    ASSERT_FALSE(plot.built.pipeChanges.empty());
+    EXPECT_EQ(plot.built.pipeChanges[0].station, ds.PointStation[1]);
+    EXPECT_EQ(static_cast<int>(plot.built.surveyStations.size()), ds.SurveyRows);
   }
 }
 
@@ -460,16 +650,6 @@ constexpr Surface kSurfaces[] = {{"picture", 1600, 1000, 2, 1},
                                  {"portrait page", 576, 756, 1, 0.5},
                                  {"panel", 720, 420, 96.0 / 72, 1}};
 
-struct SampleDesign {
-  const char* design;
-  const char* defaults;
-};
-constexpr SampleDesign kSamples[] = {{"s100r01-results.PFD", nullptr},
-                                     {"s100r09-results.CSD", nullptr},
-                                     {"s100r17-results.DSD", "s100r17.VEL"},
-                                     {"s100r20-results.CSH", "s100r20.VEL"},
-                                     {"s100r18-results.XFD", "s100r18.VEL"}};
-
 TEST(ProfilePlotLayout, EveryKindFitsEverySurfaceWithNothingClippedOrOverlapping) {
   for (const SampleDesign& sample : kSamples) {
     LoadedWindow w(sample.defaults ? test::ReadBytes(kDesigns + sample.defaults) : "");
@@ -499,7 +679,8 @@ TEST(ProfilePlotLayout, DryStretchesRigidPipeAndASinglePointDrawWithoutError) {
   mnuDesignField_Click(dry.f);
   ASSERT_TRUE(dry.f.Grid2.Visible);
   const ProfilePlot dryPlot = MakeProfilePlot(dry.f);
-  EXPECT_EQ(SeriesNamed(dryPlot.flows, "Furrow flow")->runs.size(), 2u) << "one line a stretch";
+  EXPECT_EQ(SeriesNamed(dryPlot.flows, "Furrow flow / target")->runs.size(), 2u)
+      << "one line a stretch";
   EXPECT_EQ(SeriesNamed(dryPlot.heights, "Water surface")->runs.size(), 1u);
 
   // Rigid pipe.

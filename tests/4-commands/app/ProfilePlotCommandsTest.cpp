@@ -1,17 +1,21 @@
 // The commands of the profile plot panel: Window > Profile Plot follows the
-// results view; Save Picture writes a PNG or a PDF by the name's extension
-// and tells what failed; Print goes through the print dialog once per copy.
+// results view; Save writes a PNG, a PDF or the plotted series as CSV by the
+// name's extension and tells what failed; Print goes through the print dialog once per copy.
 #include "app/ProfilePlotCommands.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/DesignCommands.h"
+#include "engine/LowQuarter.h"
 #include "fixtures/RecordingCanvas.h"
 #include "fixtures/RecordingPrinter.h"
 #include "fixtures/SmallDesign.h"
+#include "fixtures/TempFolder.h"
 #include "reports/PrintCommands.h"
 #include "results/ProfilePlot.h"
 
@@ -118,7 +122,9 @@ TEST(ProfilePlotSave, WritesAPngOrAPdfByTheNameChosen) {
   ASSERT_EQ(w.platform.saveDialogRequests.size(), 1u);
   const FileDialogRequest& asked = w.platform.saveDialogRequests[0];
   EXPECT_EQ(asked.title, "Save Profile Plot");
-  EXPECT_EQ(asked.filter, "PNG picture (*.png)|*.png|PDF document (*.pdf)|*.pdf");
+  EXPECT_EQ(asked.filter,
+            "PNG picture (*.png)|*.png|PDF document (*.pdf)|*.pdf|Plotted series as CSV "
+            "(*.csv)|*.csv");
   EXPECT_EQ(asked.proposedName, "North 40 profile.png");
   EXPECT_TRUE(asked.confirmOverwrite);
   EXPECT_EQ(png.pngPath, "/pictures/north.PNG");
@@ -172,14 +178,59 @@ TEST(ProfilePlotSave, TellsWhatFailedNamingTheFile) {
   for (const auto& message : w.platform.messages)
     EXPECT_EQ(message.title, "RIDARAZ");
   EXPECT_EQ(w.platform.messages[0].text,
-            "The profile plot was not saved: /pictures/north.jpg is neither a PNG picture nor a "
-            "PDF document. Give the file name the ending .png or .pdf and save again.");
+            "The profile plot was not saved: /pictures/north.jpg is not a PNG picture, a PDF "
+            "document or a CSV file. Give the file name the ending .png, .pdf or .csv and save "
+            "again.");
   EXPECT_EQ(w.platform.messages[1].text,
             "The profile plot could not be saved to /pictures/north.png (Permission denied). "
             "Choose a folder you can write to and try again.");
   EXPECT_EQ(w.platform.messages[2].text,
             "The profile plot could not be saved to /pictures/north.pdf (No space left on "
             "device). Choose a folder you can write to and try again.");
+}
+
+TEST(ProfilePlotSave, WritesThePlottedSeriesAsCsv) {
+  TestWindow w;
+  ASSERT_TRUE(test::ShowSmallDesign(w));
+  const DesignState& ds = w.ds;
+  test::TempFolder folder;
+  const std::string path = folder / "north.csv";
+  w.platform.saveDialogAnswers = {path};
+  Outputs none;
+  SaveProfilePlot(w.f, MakeProfilePlot(w.f), none.Make());
+  EXPECT_TRUE(w.platform.messages.empty());
+  EXPECT_TRUE(none.pngPath.empty() && none.pdfPath.empty());
+
+  // A title line, then a line a point: the readout's figures, the target
+  // flow and the low-quarter flag.
+  std::istringstream csv(test::ReadBytes(path));
+  std::string line;
+  std::getline(csv, line);
+  EXPECT_EQ(line,
+            "Station,Ground (ft),Crown (ft),Head (ft),Furrow flow (GPM),Flow / target,Hole "
+            "size,Pipe diameter (in),Target flow (GPM),Low quarter\r");
+  const std::vector<bool> low = LowQuarterFurrows(ds);
+  int points = 0, marked = 0;
+  while (std::getline(csv, line)) {
+    ++points;
+    std::vector<std::string> cells;
+    std::stringstream split(line.substr(0, line.size() - 1));
+    for (std::string cell; std::getline(split, cell, ',');)
+      cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 10u) << line;
+    EXPECT_EQ(std::stod(cells[0]), ds.PointStation[points]);
+    EXPECT_NEAR(std::stod(cells[3]), ds.PointHead[points], 0.005);
+    EXPECT_EQ(cells[9], low[points] ? "1" : "0");
+    marked += low[points];
+  }
+  EXPECT_EQ(points, ds.PointCount);
+  EXPECT_EQ(marked, LowQuarterCut(ds));
+
+  // A folder that is not there: the message names the file.
+  w.platform.saveDialogAnswers = {folder / "missing/north.csv"};
+  SaveProfilePlot(w.f, MakeProfilePlot(w.f), none.Make());
+  ASSERT_EQ(w.platform.messages.size(), 1u);
+  EXPECT_NE(w.platform.messages[0].text.find(folder / "missing/north.csv"), std::string::npos);
 }
 
 TEST(ProfilePlotPrint, PrintsEveryCopyOnThePrinterChosen) {

@@ -92,7 +92,7 @@ TEST(ProfileCommandProgram, WritesAPictureAndAPageOfEveryKind) {
     EXPECT_NE(info.find("792 x 612 pts (letter)"), std::string::npos) << info;
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
     const std::string text = Output(folder, "pdftotext -raw plot.pdf -");
-    for (const char* shown : {"Station (ft)", "Furrow flow (GPM)",
+    for (const char* shown : {"Station (ft)", "Flow / target", "Head (ft)", "Inlet head =",
                               "Distribution Uniformity =", "Low-quarter furrows (DU)"}) {
       EXPECT_NE(text.find(shown), std::string::npos) << shown;
     }

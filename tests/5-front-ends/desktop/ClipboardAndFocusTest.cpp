@@ -95,7 +95,7 @@ TEST_F(ClipboardTest, CutByEachRouteEmptiesTheCellsOnceAndPasteBringsThemBack) {
     // A second Cut would have stored the emptied cells.
     EXPECT_EQ((form().ds.ClipCells[{kTop, kLeft}]), std::to_string(kTop * 10 + kLeft));
     EXPECT_EQ((form().ds.ClipCells[{kBottom, kRight}]), std::to_string(kBottom * 10 + kRight));
-    EXPECT_EQ(survey()->model()->data(survey()->model()->index(kTop - 1, kLeft)).toString(), "");
+    EXPECT_EQ(survey()->CellText(kTop, kLeft), "");
 
     DragOverBlock();
     Route(std::string(route) == "Delete key" ? "shortcut" : route, "Paste");

@@ -1,7 +1,6 @@
 // Design runs from the window's Design menu: the results table they fill, the
 // same file as the command line writes, Cancel pressed on the real button
 // while the run lets events run, and what the window refuses during a run.
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -73,28 +72,27 @@ TEST_F(DesktopTest, DesignMenuFillsTheResultsTable) {
   EXPECT_EQ(main.LabelOf(form().lblEffic)->text(), QString::fromStdString(form().lblEffic.Caption));
 
   // The view reads the form's table: titles in the header, every row below.
-  QAbstractItemModel* model = results->model();
-  EXPECT_EQ(model->rowCount(), 5283);
-  EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Station (Feet)");
-  EXPECT_TRUE(results->isColumnHidden(2));  // the hole number keeps its cells unseen
+  QAccessibleTableInterface* table = AccessibleTable(results);
+  EXPECT_EQ(table->rowCount(), 5283);
+  EXPECT_EQ(table->columnDescription(0), "Station (Feet)");
+  EXPECT_EQ(results->ColumnWidth(2), 0);  // the hole number keeps its cells unseen
   ASSERT_FALSE(form().Grid2.TextMatrix(1, kResultsFurrowFlowCol).empty());
   for (int row : {1, 2, form().ds.PointCount / 2}) {
     for (int col = 0; col < 11; ++col) {
-      EXPECT_EQ(model->data(model->index(row - 1, col)).toString().toStdString(),
-                form().Grid2.TextMatrix(row, col))
+      EXPECT_EQ(results->CellText(row, col).toStdString(), form().Grid2.TextMatrix(row, col))
           << row << "," << col;
     }
   }
-  EXPECT_EQ(results->horizontalHeader()->height(), main.Scale().Px(1060));
+  EXPECT_EQ(results->TitleHeight(), main.Scale().Px(1060));
   // The columns keep their widths' proportions, grown to fill the grid.
-  EXPECT_GE(results->columnWidth(0), main.Scale().Px(700));
-  EXPECT_NEAR(results->columnWidth(3) * 700.0 / results->columnWidth(0), 700, 15);
-  EXPECT_NEAR(results->columnWidth(5) * 700.0 / results->columnWidth(0), 600, 15);
+  EXPECT_GE(results->ColumnWidth(0), main.Scale().Px(700));
+  EXPECT_NEAR(results->ColumnWidth(3) * 700.0 / results->ColumnWidth(0), 700, 15);
+  EXPECT_NEAR(results->ColumnWidth(5) * 700.0 / results->ColumnWidth(0), 600, 15);
 
   // The toggle shows the summary table in the same view.
   QTest::mouseClick(main.ButtonOf(form().cmdDesignToggle), Qt::LeftButton);
   EXPECT_EQ(main.ButtonOf(form().cmdDesignToggle)->text(), "Summary");
-  EXPECT_EQ(model->data(model->index(0, 0)).toString().toStdString(),
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name).toStdString(),
             form().Grid2.TextMatrix(1, kResultsStationCol));
 
   // Back to the input screen.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -138,9 +139,24 @@ class DesktopTest : public ::testing::Test {
   // The centre of a grid cell (row 1 is the first row below the titles) in
   // the view's viewport, scrolled into view first.
   static QPoint CellCentre(qt::GridView* view, int row, int col) {
-    const QModelIndex index = view->model()->index(row - 1, col);
-    view->scrollTo(index);
-    return view->visualRect(index).center();
+    view->ScrollToShow(row, col);
+    return view->CellRect(row, col).center();
+  }
+  // The grid as a screen reader sees it.
+  static QAccessibleTableInterface* AccessibleTable(qt::GridView* view) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    return table ? table->tableInterface() : nullptr;
+  }
+  // The grid row and column of the cell a screen reader is told is current.
+  static QPoint CurrentCellHeard(qt::GridView* view) {
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(view)->focusChild();
+    if (!cell || !cell->tableCellInterface()) return QPoint(-1, -1);
+    int column = cell->tableCellInterface()->columnIndex();
+    int col = 0;
+    for (; col < view->grid().Cols(); ++col) {
+      if (view->ColumnWidth(col) > 0 && column-- == 0) break;
+    }
+    return QPoint(col, cell->tableCellInterface()->rowIndex() + view->grid().FixedRows);
   }
   // Clicks a grid cell as a user does.
   static void ClickCell(qt::GridView* view, int row, int col,

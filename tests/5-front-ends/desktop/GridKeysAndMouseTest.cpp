@@ -1,7 +1,6 @@
 // The grids' cursor keys and mouse in the real window: moves and selections
 // through the form, scrolling, the results grid's acres and hole-equivalent
 // box, and the defaults panel's keys.
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,7 +19,7 @@ void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
 
 // Whether the view shows the grid's current cell whole.
 bool CursorShown(qt::GridView* view) {
-  const QRect cell = view->visualRect(view->currentIndex());
+  const QRect cell = view->CellRect(view->grid().Row(), view->grid().Col());
   return cell.isValid() && view->viewport()->rect().contains(cell);
 }
 
@@ -39,7 +38,8 @@ TEST_F(DesktopTest, SurveyGridKeysMoveTheCursorAndTheSelectionThroughTheForm) {
   EXPECT_EQ(grid.Col(), 2);
   EXPECT_EQ(grid.RowSel(), 5);
   EXPECT_EQ(grid.ColSel(), 3);
-  EXPECT_TRUE(view->selectionModel()->isSelected(view->model()->index(4, 3)));
+  EXPECT_TRUE(view->IsSelected(5, 3));
+  EXPECT_FALSE(view->IsSelected(3, 2));  // the cursor is painted as the cursor
   // Shift+click stretches it too.
   ClickCell(view, 7, 4, Qt::ShiftModifier);
   EXPECT_EQ(grid.SelBottomRow(), 7);
@@ -61,9 +61,8 @@ TEST_F(DesktopTest, SurveyGridKeysMoveTheCursorAndTheSelectionThroughTheForm) {
   // Never onto the titles.
   Press(view, Qt::Key_Up);
   EXPECT_EQ(grid.Row(), 1);
-  const QHeaderView* titles = view->horizontalHeader();
-  QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
-                    QPoint(titles->sectionViewportPosition(2) + 5, titles->height() / 2));
+  QTest::mouseClick(view, Qt::LeftButton, {},
+                    view->TitleRect(2).topLeft() + QPoint(5, view->TitleHeight() / 2));
   EXPECT_EQ(grid.Row(), 1);
   EXPECT_EQ(grid.Col(), 0);
 

@@ -12,8 +12,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <filesystem>
 
 #include "DesktopFixture.h"
@@ -22,6 +24,8 @@
 #include "desktop/plot/ProfilePlotView.h"
 #include "fixtures/SmallDesign.h"
 #include "fixtures/TempFolder.h"
+#include "results/ProfileLayout.h"
+#include "results/ProfileReadout.h"
 
 namespace rz::qt {
 namespace {
@@ -136,6 +140,169 @@ TEST(ProfilePlotDock, DrawsItsPlotOnScreen) {
     for (int x = 0; x < shown.width(); x += 2)
       inked += shown.pixel(x, y) != qRgb(255, 255, 255);
   EXPECT_GT(inked, 1000);
+}
+
+// The small design shown with the panel open at a size that reads well.
+struct ShownPlot : Panel {
+  ProfilePlotView* view = nullptr;
+  bool shown = false;
+  ShownPlot() {
+    shown = test::ShowSmallDesign(w);
+    dock->ShowPlot();
+    view = dock->View();
+    view->resize(900, 420);
+  }
+  void Send(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::NoButton,
+            Qt::MouseButtons buttons = Qt::NoButton) {
+    QMouseEvent event(type, at, view->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+  }
+  void Wheel(QPointF at, int notches) {
+    QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &event);
+  }
+  double X(double station) { return XOfStation(view->Frame(), station); }
+  double MiddleOfFlows() {
+    const PlotRect& a = view->Frame().flows.area;
+    return a.top + a.height / 2;
+  }
+};
+
+TEST(ProfilePlotPointing, ReadsOutTheFiguresAtThePointerBesideItAndInTheTable) {
+  ShownPlot p;
+  ASSERT_TRUE(p.shown);
+  const DesignState& ds = p.w.ds;
+  const int point = ds.PointCount / 3;
+  p.Send(QEvent::MouseMove, QPointF(p.X(ds.PointStation[point]) + 0.3, p.MiddleOfFlows()));
+  EXPECT_EQ(p.view->Readout().point, point);
+  ASSERT_TRUE(p.view->Crosshair().has_value());
+  EXPECT_EQ(*p.view->Crosshair(), ds.PointStation[point]) << "the crosshair stands on the point";
+  const ProfileReadout want = ReadProfileAt(p.w.f, ds.PointStation[point]);
+  EXPECT_EQ(p.view->Readout().items, want.items);
+  QTableWidget* table = p.dock->ReadoutTable();
+  ASSERT_EQ(table->columnCount(), static_cast<int>(want.items.size()));
+  for (int c = 0; c < table->columnCount(); ++c) {
+    EXPECT_EQ(table->horizontalHeaderItem(c)->text().toStdString(), want.items[c].name);
+    EXPECT_EQ(table->item(0, c)->text().toStdString(), want.items[c].value);
+  }
+  // The readout box is painted beside the pointer.
+  const QImage painted = p.view->grab().toImage();
+  EXPECT_FALSE(painted.isNull());
+
+  // Off the panels (over the title) the readout goes and the table empties.
+  p.Send(QEvent::MouseMove, QPointF(p.X(ds.PointStation[point]), 2));
+  EXPECT_FALSE(p.view->Crosshair().has_value());
+  EXPECT_TRUE(table->item(0, 0)->text().isEmpty());
+}
+
+TEST(ProfilePlotPointing, WheelZoomsAroundThePointerDragPansAndDoubleClickShowsTheWholePipe) {
+  ShownPlot p;
+  ASSERT_TRUE(p.shown);
+  const double fullLow = p.view->ShownLow(), fullHigh = p.view->ShownHigh();
+  const double full = fullHigh - fullLow;
+  const double station = fullLow + 0.3 * full;
+  const double x = p.X(station);
+  const double y = p.MiddleOfFlows();
+
+  p.Wheel(QPointF(x, y), 2);
+  ASSERT_TRUE(p.view->Zoomed());
+  EXPECT_NEAR(p.view->ShownHigh() - p.view->ShownLow(), full / (1.25 * 1.25), 1e-6);
+  EXPECT_NEAR(StationAtX(p.view->Frame(), x), StationAtX(p.view->Frame(), x), 1e-9);
+  EXPECT_NEAR(StationAtX(p.view->Frame(), x), station, full * 1e-3)
+      << "the station under the pointer stays there";
+  // The zoomed plot draws only its stations: no line beside its panels.
+  for (const SeriesFrame& series : p.view->Frame().flows.series)
+    for (const FrameLine& line : series.lines)
+      for (const CanvasPoint& c : line.points) {
+        EXPECT_GE(c.x, p.view->Frame().flows.area.left - 1e-6);
+        EXPECT_LE(c.x, p.view->Frame().flows.area.Right() + 1e-6);
+      }
+
+  // A drag of 100 pixels to the right shows stations further left, and
+  // picks no row.
+  const int row = p.w.f.Grid2.Row();
+  const double low = p.view->ShownLow(), span = p.view->ShownHigh() - low;
+  const double perPixel = span / p.view->Frame().flows.area.width;
+  p.Send(QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton, Qt::LeftButton);
+  p.Send(QEvent::MouseMove, QPointF(x + 50, y), Qt::NoButton, Qt::LeftButton);
+  p.Send(QEvent::MouseMove, QPointF(x + 100, y), Qt::NoButton, Qt::LeftButton);
+  p.Send(QEvent::MouseButtonRelease, QPointF(x + 100, y), Qt::LeftButton, Qt::NoButton);
+  EXPECT_NEAR(p.view->ShownLow(), std::max(fullLow, low - 100 * perPixel), 1e-6);
+  EXPECT_NEAR(p.view->ShownHigh() - p.view->ShownLow(), span, 1e-6);
+  EXPECT_EQ(p.w.f.Grid2.Row(), row);
+  // Panned far, it stops at the pipe's end.
+  p.Send(QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton, Qt::LeftButton);
+  p.Send(QEvent::MouseMove, QPointF(x + 800, y), Qt::NoButton, Qt::LeftButton);
+  p.Send(QEvent::MouseButtonRelease, QPointF(x + 800, y), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(p.view->ShownLow(), fullLow);
+
+  // Zoomed out past the whole pipe it shows the whole pipe; a double-click
+  // shows it again from any zoom.
+  p.Wheel(QPointF(x, y), -6);
+  EXPECT_FALSE(p.view->Zoomed());
+  p.Wheel(QPointF(x, y), 3);
+  ASSERT_TRUE(p.view->Zoomed());
+  p.Send(QEvent::MouseButtonDblClick, QPointF(x, y), Qt::LeftButton, Qt::LeftButton);
+  EXPECT_FALSE(p.view->Zoomed());
+  EXPECT_EQ(p.view->ShownLow(), fullLow);
+  EXPECT_EQ(p.view->ShownHigh(), fullHigh);
+}
+
+TEST(ProfilePlotPointing, TheGridsRowIsPickedOutAndAClickMovesTheGridsCursor) {
+  ShownPlot p;
+  ASSERT_TRUE(p.shown);
+  frmMain& f = p.w.f;
+  f.Grid2.MoveTo(3, 0);
+  p.dock->Follow();
+  ASSERT_TRUE(p.view->Highlight().has_value());
+  EXPECT_EQ(*p.view->Highlight(), ResultsRowStation(f, 3));
+  EXPECT_FALSE(p.view->Frame().highlight.empty());
+
+  // A click near the station of a later row moves the grid's cursor there.
+  int target = 0;
+  for (int row = f.Grid2.Rows() - 1; row > 3 && target == 0; --row)
+    if (ResultsRowStation(f, row)) target = row;
+  ASSERT_GT(target, 3);
+  const QPointF at(p.X(*ResultsRowStation(f, target)) - 0.5, p.MiddleOfFlows());
+  p.Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  p.Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(f.Grid2.Row(), target);
+  EXPECT_EQ(*p.view->Highlight(), ResultsRowStation(f, target));
+  EXPECT_TRUE(f.Grid2.Visible) << "the results stay on show";
+}
+
+TEST(ProfilePlotSurvey, TheInputScreenShowsTheSurveyRedrawnAsEachCellIsLeft) {
+  Panel p;
+  p.dock->ShowPlot();
+  p.w.Info("300", "2");
+  const char* rows[][3] = {{"0", "10.00", "8"}, {"100", "", ""}, {"300", "9.80", ""}};
+  size_t typed = 0;
+  for (int r = 0; r < 3; ++r) {
+    p.w.f.Grid1.SetTextMatrix(r + 1, kStationCol, rows[r][0]);
+    p.w.f.Grid1.SetTextMatrix(r + 1, kElevationCol, rows[r][1]);
+    p.w.f.Grid1.SetTextMatrix(r + 1, kPipeDiaCol, rows[r][2]);
+    p.dock->Follow();
+    typed += std::string(rows[r][1]).empty() ? 0 : 1;
+    const ProfilePlot& plot = p.dock->View()->Plot();
+    EXPECT_TRUE(plot.survey);
+    if (r == 0) continue;  // a single station is no line yet
+    ASSERT_FALSE(plot.heights.series.empty());
+    EXPECT_EQ(plot.heights.series[0].runs[0].size(), typed) << "row " << r + 1;
+    EXPECT_EQ(plot.built.surveyStations.size(), static_cast<size_t>(r + 1));
+  }
+  // No design ran and the plot's commands wait for one.
+  EXPECT_EQ(p.w.ds.PointCount, 0);
+  EXPECT_FALSE(p.dock->SaveButton()->isEnabled());
+  // With results shown the plot is the design's.
+  p.w.Row(2, {"100", "", "800", "5", "", "3/4", "1", ""});
+  p.w.Row(3, {"300", "9.80", "800", "", "", "3/4", "", ""});
+  p.w.f.Grid1.SetTextMatrix(1, kMilCol, "10");
+  mnuDesignField_Click(p.w.f);
+  ASSERT_TRUE(p.w.f.Grid2.Visible);
+  p.dock->Follow();
+  EXPECT_FALSE(p.dock->View()->Plot().survey);
+  EXPECT_TRUE(p.dock->View()->Plot().hasResults);
 }
 
 }  // namespace

@@ -202,11 +202,11 @@ TEST_F(DesktopTest, ClickingASurveyCellMovesTheCursorThroughTheForm) {
   qt::GridView* survey = main.GridOf(form().Grid1);
   form().Grid1.SetTextMatrix(1, kElevationCol, "10.5");  // left as typed
   main.Sync();
-  const QRect cell = survey->visualRect(survey->model()->index(2, 3));  // row 3, column 3
+  const QRect cell = survey->CellRect(3, 3);
   QTest::mouseClick(survey->viewport(), Qt::LeftButton, {}, cell.center());
   EXPECT_EQ(form().Grid1.Row(), 3);
   EXPECT_EQ(form().Grid1.Col(), kHoleSpacingCol);
-  EXPECT_EQ(survey->currentIndex(), survey->model()->index(2, 3));
+  EXPECT_EQ(CurrentCellHeard(survey), QPoint(3, 3));
   EXPECT_EQ(form().Window.Focus.get().kind, FocusTarget::Kind::Grid1);
 
   // Keys reach the survey grid's handlers: a digit, Enter (which moves down,
@@ -216,10 +216,10 @@ TEST_F(DesktopTest, ClickingASurveyCellMovesTheCursorThroughTheForm) {
   QTest::keyClick(survey, Qt::Key_Return);
   EXPECT_EQ(form().Grid1.Row(), 4);
   EXPECT_EQ(form().Grid1.TextMatrix(3, kHoleSpacingCol), "5.00");
-  EXPECT_EQ(survey->model()->data(survey->model()->index(2, 3)).toString(), "5.00");
+  EXPECT_EQ(survey->CellText(3, 3), "5.00");
   QTest::keyClick(survey, Qt::Key_Up);
   EXPECT_EQ(form().Grid1.Row(), 3);
-  EXPECT_EQ(survey->currentIndex(), survey->model()->index(2, 3));
+  EXPECT_EQ(CurrentCellHeard(survey), QPoint(3, 3));
 }
 
 TEST_F(DesktopTest, InformationFieldsTakeTypingWithinTheirLimits) {
@@ -246,8 +246,7 @@ TEST_F(DesktopTest, InformationFieldsTakeTypingWithinTheirLimits) {
   EXPECT_EQ(form().txtInfo[kReadingModeField].Text(), "R");
   EXPECT_EQ(mode->text(), "R");
   EXPECT_EQ(form().Grid1.TextMatrix(0, kElevationCol), "Rod Reading (feet)");
-  EXPECT_EQ(main.GridOf(form().Grid1)->model()->headerData(1, Qt::Horizontal).toString(),
-            "Rod Reading (feet)");
+  EXPECT_EQ(AccessibleTable(main.GridOf(form().Grid1))->columnDescription(1), "Rod Reading (feet)");
 }
 
 }  // namespace

@@ -99,10 +99,8 @@ TEST_F(DesktopTest, SurveyTypedKeyByKeyIntoTheRealGrid) {
   EXPECT_EQ(messages().size(), 2u);
 
   // The view shows the form's cells.
-  QAbstractItemModel* model = survey()->model();
-  for (int col = 0; col < 8; ++col) {
-    EXPECT_EQ(model->data(model->index(0, col)).toString().toStdString(), grid.TextMatrix(1, col));
-  }
+  for (int col = 0; col < 8; ++col)
+    EXPECT_EQ(survey()->CellText(1, col).toStdString(), grid.TextMatrix(1, col));
 
   // The information fields, typed.
   QTest::mouseClick(main.BoxOf(form().txtInfo[kNameField]), Qt::LeftButton);
@@ -373,8 +371,7 @@ TEST_F(ExampleTest, ExamplesHoldWhenTypedIntoTheWindow) {
     // The view shows what the form holds.
     for (const Expect& expect : example.expected) {
       if (expect.kind != Expect::Cell) continue;
-      const QModelIndex index = survey()->model()->index(expect.row - 1, expect.col);
-      EXPECT_EQ(survey()->model()->data(index).toString().toStdString(), expect.text);
+      EXPECT_EQ(survey()->CellText(expect.row, expect.col).toStdString(), expect.text);
     }
     TearDown();
   }

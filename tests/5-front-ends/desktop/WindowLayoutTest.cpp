@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDockWidget>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -115,8 +114,7 @@ class WindowLayoutTest : public DesktopTest {
   // The grid fills its room: its columns end at the viewport's right edge.
   void ExpectGridFillsItsWidth(const Grid& grid, const std::string& where) {
     qt::GridView* view = window().GridOf(grid);
-    const QHeaderView* header = view->horizontalHeader();
-    EXPECT_NEAR(header->length(), view->viewport()->width(), 1) << where;
+    EXPECT_NEAR(view->ColumnsWidth(), view->viewport()->width(), 1) << where;
   }
 
   QSize wanted_;
