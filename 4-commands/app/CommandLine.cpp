@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <cctype>
+#include <chrono>
 
 #include "app/DesignCommands.h"
 #include "app/Dispatcher.h"
@@ -9,6 +10,7 @@
 #include "files/FileCommands.h"
 #include "form/ShownTable.h"
 #include "form/frmMain.h"
+#include "results/DesignFigures.h"
 
 namespace rz {
 
@@ -166,6 +168,37 @@ ParsedCommandLine ParseDesign(const std::vector<std::string>& args) {
   return parsed;
 }
 
+// summary IN [--kind N] [--pipe L|R] [--defaults FILE]: the design command's
+// options that choose the run, and one file.
+ParsedCommandLine ParseSummary(const std::vector<std::string>& args) {
+  ParsedCommandLine parsed;
+  std::vector<std::string> files;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i].size() <= 1 || args[i].rfind("--", 0) != 0) {
+      files.push_back(args[i]);
+      continue;
+    }
+    if (args[i] == "--yes" || args[i] == "--view") {
+      parsed.problem = "unknown option " + args[i] + " for summary";
+      return parsed;
+    }
+    if (!ReadOption(args, i, parsed)) return parsed;
+  }
+  if (files.size() != 1) {
+    parsed.problem = files.empty()
+                         ? "summary needs an input file IN"
+                         : "summary takes one file, IN, not " + std::to_string(files.size());
+    return parsed;
+  }
+  if (files[0].empty()) {
+    parsed.problem = "IN must not be empty";
+    return parsed;
+  }
+  parsed.design.in = files[0];
+  parsed.action = ParsedCommandLine::Action::Summary;
+  return parsed;
+}
+
 ParsedCommandLine ParseExport(const std::vector<std::string>& args) {
   ParsedCommandLine parsed;
   ExportCommandLine& options = parsed.exportTable;
@@ -226,6 +259,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     parsed.action = ParsedCommandLine::Action::Version;
   } else if (command == "design") {
     parsed = ParseDesign(args);
+  } else if (command == "summary") {
+    parsed = ParseSummary(args);
   } else if (command == "export") {
     parsed = ParseExport(args);
   } else if (command == "report") {
@@ -239,6 +274,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string CommandLineUsage() {
   return "usage: ridaraz-cli design IN OUT [--kind N] [--pipe L|R] [--view complete|summary]\n"
          "                              [--yes] [--defaults FILE]\n"
+         "       ridaraz-cli summary IN [--kind N] [--pipe L|R] [--defaults FILE]\n"
          "       ridaraz-cli report summary|complete|holes IN OUT.pdf [--defaults FILE]\n"
          "       ridaraz-cli report profile IN OUT.pdf|OUT.png [--defaults FILE]\n"
          "       ridaraz-cli export IN OUT.csv [--view complete|summary] [--defaults FILE]\n"
@@ -274,6 +310,16 @@ std::string CommandLineHelp() {
          "                   not exist counts as a missing defaults file (default: the\n"
          "                   defaults file the window reads)\n"
          "\n"
+         "summary IN\n"
+         "  Runs a design on IN exactly as design does, saves nothing, and prints the\n"
+         "  run's figures to standard output as \"label: value\" lines: the design,\n"
+         "  its points, the distribution uniformity, the inlet head, the highest and\n"
+         "  lowest head with their stations, the furrow flow range, the calculated GPM\n"
+         "  and the run's time. Exit status as for design (0: the run ended with\n"
+         "  results).\n"
+         "\n"
+         "  --kind N, --pipe L|R, --defaults FILE   as for design\n"
+         "\n"
          "report summary|complete|holes IN OUT.pdf\n"
          "  Opens the design file IN as File > Open does and prints its summary report,\n"
          "  complete design report or hole summary, as the File menu's print commands\n"
@@ -306,11 +352,11 @@ std::string CommandLineHelp() {
          "(a line break inside a message is written as \\n); a question is written the\n"
          "same way before it is answered.\n"
          "\n"
-         "Exit status: 0 results saved (design), report written (report) or table\n"
-         "exported (export) to OUT; 1 the run ended without results, or IN holds no\n"
-         "results to report or export (OUT is not written); 2 usage error, IN cannot be\n"
-         "read, OUT cannot be written (a file already there is left as it was), or\n"
-         "report is not available in this build.\n";
+         "Exit status: 0 results saved (design), figures printed (summary), report\n"
+         "written (report) or table exported (export) to OUT; 1 the run ended without\n"
+         "results, or IN holds no results to report or export (OUT is not written);\n"
+         "2 usage error, IN cannot be read, OUT cannot be written (a file already there\n"
+         "is left as it was), or report is not available in this build.\n";
 }
 
 void StartUpForCommand(frmMain& f) {
@@ -331,7 +377,7 @@ bool OpenForCommand(frmMain& f, const std::string& in) {
   return opened;
 }
 
-int RunDesignForCommand(frmMain& f, const DesignCommandLine& options) {
+int RunDesignForCommand(frmMain& f, const DesignCommandLine& options, double* runSeconds) {
   StartUpForCommand(f);
   // As if the user had switched the results to the summary table earlier.
   if (options.summaryView) SetShownTable(f, ResultsTable::Summary);
@@ -345,7 +391,10 @@ int RunDesignForCommand(frmMain& f, const DesignCommandLine& options) {
   if (options.pipe == "L") Dispatch(f, [&] { mnuLayflatPipe_Click(f); });
   if (options.pipe == "R") Dispatch(f, [&] { mnuRigidPipe_Click(f); });
 
+  const auto started = std::chrono::steady_clock::now();
   bool ran = Dispatch(f, [&] { RunDesignCommand(f, kind); });
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - started;
+  if (runSeconds) *runSeconds = taken.count();
   bool resultsShown = ran && f.Grid2.Visible && f.ds.DesignOk && !f.ds.CancelRequested;
   if (!resultsShown) return kExitRunStopped;
 
@@ -357,6 +406,15 @@ int RunDesignCommandLine(frmMain& f, const DesignCommandLine& options) {
   const int status = RunDesignForCommand(f, options);
   if (status != kExitResultsSaved) return status;
   return SaveDesignTo(f, options.out) ? kExitResultsSaved : kExitUsage;
+}
+
+int RunSummaryCommandLine(frmMain& f, const DesignCommandLine& options, std::string& figures) {
+  double seconds = 0;
+  const int status = RunDesignForCommand(f, options, &seconds);
+  if (status != kExitResultsSaved) return status;
+  for (const auto& [label, value] : FigureFields(FiguresOf(f.ds, seconds)))
+    figures += label + ": " + value + "\n";
+  return kExitResultsSaved;
 }
 
 }  // namespace rz

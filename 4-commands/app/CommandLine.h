@@ -42,9 +42,9 @@ struct ExportCommandLine {
 };
 
 struct ParsedCommandLine {
-  enum class Action { Help, Version, Design, Report, Export, UsageError };
+  enum class Action { Help, Version, Design, Summary, Report, Export, UsageError };
   Action action = Action::UsageError;
-  DesignCommandLine design;
+  DesignCommandLine design;  // also the summary command's (IN, --kind, --pipe, --defaults)
   ReportCommandLine report;
   ExportCommandLine exportTable;
   std::string problem;  // for a usage error
@@ -70,11 +70,17 @@ bool OpenForCommand(frmMain& f, const std::string& in);
 // The design command up to its save: start-up, open, run. Returns
 // kExitResultsSaved when the run ended with results shown and the design's file
 // path is OUT (the design is ready to be saved there), else the exit status.
-int RunDesignForCommand(frmMain& f, const DesignCommandLine& options);
+// runSeconds, when given, receives the time the design run itself took.
+int RunDesignForCommand(frmMain& f, const DesignCommandLine& options, double* runSeconds = nullptr);
 
 // Runs the design command on a window that has not been loaded yet (its
 // platform answers the questions and knows the defaults file). Returns the exit
 // status.
 int RunDesignCommandLine(frmMain& f, const DesignCommandLine& options);
+
+// ridaraz-cli summary IN: the design command without its save. The run's
+// figures go to `figures` as "label: value" lines when the run ended with
+// results (status kExitResultsSaved); otherwise the status as for design.
+int RunSummaryCommandLine(frmMain& f, const DesignCommandLine& options, std::string& figures);
 
 }  // namespace rz

@@ -1,7 +1,6 @@
 #include "app/DesignRun.h"
 
 #include <chrono>
-#include <cstdio>
 #include <exception>
 
 #include "app/Dispatcher.h"
@@ -10,6 +9,7 @@
 #include "engine/DesignRun.h"
 #include "engine/Numbers.h"
 #include "form/frmMain.h"
+#include "results/DesignFigures.h"
 #include "results/ResultsView.h"
 
 namespace rz {
@@ -19,24 +19,12 @@ namespace {
 // A uniformity below this percentage shows on yellow, from it on green.
 constexpr float kGoodUniformity = 90.0f;
 
-// The design kinds as the status bar names them, by DesignType 1 to 5.
-constexpr const char* kKindNames[] = {"Planned Design", "Constant Slope Design",
-                                      "Dual Slope Design", "Computer Selected Hole Design",
-                                      "Existing Field Design"};
-
-// What the run did, for the status bar: the kind, then its points, its
-// uniformity and the time it took, or how it ended without results.
+// What the run did, for the status bar: the run's line of figures, or how it
+// ended without results.
 std::string RunStatus(const frmMain& f, double seconds) {
-  const int kind = f.ds.DesignType;
-  std::string text = kind >= kPlannedDesign && kind <= kExistingField
-                         ? kKindNames[kind - kPlannedDesign]
-                         : "Design";
-  if (!f.ds.DesignOk) return text + ": ended without results";
-  if (f.ds.CancelRequested) return text + ": cancelled";
-  char time[32];
-  std::snprintf(time, sizeof time, "%.2f s", seconds);
-  return text + ": " + std::to_string(f.ds.PointCount) + " points, distribution uniformity " +
-         ShortestText(f.ds.DistUniformity) + " %, " + time;
+  if (!f.ds.DesignOk) return KindName(f.ds.DesignType) + ": ended without results";
+  if (f.ds.CancelRequested) return KindName(f.ds.DesignType) + ": cancelled";
+  return RunLine(FiguresOf(f.ds, seconds));
 }
 
 // Restores the window's run flag on every way out of the run.

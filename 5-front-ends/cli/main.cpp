@@ -1,4 +1,4 @@
-// ridaraz-cli: the design, report and export commands of RIDARAZ without a window.
+// ridaraz-cli: the design, summary, report and export commands of RIDARAZ without a window.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -69,6 +69,14 @@ int main(int argc, char** argv) {
       rz::ConsolePlatform platform(false, parsed.exportTable.defaults);
       auto form = std::make_unique<rz::frmMain>(platform);
       return rz::RunExportCommandLine(*form, parsed.exportTable);
+    }
+    case rz::ParsedCommandLine::Action::Summary: {
+      rz::ConsolePlatform platform(false, parsed.design.defaults);
+      auto form = std::make_unique<rz::frmMain>(platform);
+      std::string figures;
+      const int status = rz::RunSummaryCommandLine(*form, parsed.design, figures);
+      WriteTo(stdout, figures);
+      return status;
     }
     case rz::ParsedCommandLine::Action::Design:
       break;

@@ -8,6 +8,7 @@
 #include "app/DesignCommands.h"
 #include "files/FileCommands.h"
 #include "fixtures/LoadedWindow.h"
+#include "form/ResultsViewIndices.h"
 #include "results/ResultsExport.h"
 
 namespace rz {
@@ -217,6 +218,67 @@ TEST(CommandLineProgram, KindAndPipeOptionsOverrideTheFile) {
   const size_t kindLine = 8 + 8 * 28;  // 28 survey rows
   EXPECT_EQ(lines[kindLine], "5");
   EXPECT_EQ(lines[kindLine + 15], ",\"out.txt\",\"R\"");
+}
+
+// The summary command's figures are the ones the window shows after the same
+// design command: the uniformity line, the summary panel and the status bar.
+TEST(CommandLineProgram, SummaryPrintsTheFiguresTheWindowShowsForEveryKind) {
+  for (const SampleCase& c : kSamples) {
+    SCOPED_TRACE(c.input);
+    LoadedWindow w(c.defaults ? ReadBytes(kDesigns + c.defaults) : "");
+    std::string options = " --defaults " + (c.defaults ? kDesigns + c.defaults : "none.VEL");
+    CliRun run = RunCli(w.folder, "summary " + kDesigns + c.input + options);
+    // A run that asks the spacing question gets No, as design without --yes.
+    if (run.status == kExitRunStopped) {
+      EXPECT_EQ(run.out, "");
+      continue;
+    }
+    ASSERT_EQ(run.status, kExitResultsSaved) << run.err;
+
+    frmMain& f = w.f();
+    w.platform.openDialogAnswers.push_back(kDesigns + c.input);
+    mnuFileOpen_Click(f);
+    mnuWindowInfo_Click(f);
+    RunDesignCommand(f, c.kind);
+    ASSERT_TRUE(f.Grid2.Visible.get());
+    auto panel = [&](PanelValue value) { return f.frmDisplayLbl[value].Caption.get(); };
+    const std::string uniformity =
+        f.lblEffic.Caption.get().substr(std::string("Distribution Uniformity = ").size());
+    const std::string status = f.Window.StatusText.get();
+    const std::string expected =
+        "Design: " + status.substr(0, status.find(':')) + "\n" +
+        "Points: " + std::to_string(f.ds.PointCount) + "\n" +
+        "Distribution uniformity: " + uniformity + " %\n" +
+        "Inlet head: " + f.Grid2.TextMatrix(1, kResultsHeadCol) + " ft\n" +
+        "Highest head: " + panel(kHighestHead) + " ft at station " + panel(kMaxHeadStation) + "\n" +
+        "Lowest head: " + panel(kLowestHead) + " ft at station " + panel(kLowHeadStation) + "\n" +
+        "Furrow flow: " + panel(kMinFurrowFlow) + " to " + panel(kMaxFurrowFlow) + " GPM\n" +
+        "Calculated GPM: " + panel(kCalculatedGpm) + "\n";
+    ASSERT_EQ(run.out.substr(0, expected.size()), expected);
+    EXPECT_EQ(run.out.rfind("Run time: ", expected.size()), expected.size());
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(CommandLineProgram, SummaryWithoutResultsOrWithWrongArgumentsPrintsNoFigures) {
+  TempFolder folder;
+  const struct {
+    std::string args;
+    int status;
+  } cases[] = {
+      {"summary " + kDesigns + "s100e03.PFD --defaults " + kDesigns + "s100e03.VEL",
+       kExitRunStopped},
+      {"summary missing.PFD --defaults none.VEL", kExitUsage},
+      {"summary " + kDesigns + "s100r01.PFD --yes", kExitUsage},
+      {"summary " + kDesigns + "s100r01.PFD out.PFD", kExitUsage},
+      {"summary", kExitUsage},
+  };
+  for (const auto& c : cases) {
+    CliRun run = RunCli(folder, c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_NE(run.err, "") << c.args;
+  }
 }
 
 TEST(CommandLineProgram, ExportWritesTheTableFileOpenShowsAsFileExportResultsDoes) {
