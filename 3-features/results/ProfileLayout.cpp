@@ -272,6 +272,16 @@ class Layout {
     return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
   }
 
+  // The closed line round a panel or the band.
+  static std::vector<CanvasPoint> Frame(const PlotRect& area) {
+    std::vector<CanvasPoint> frame = Box(area.left, area.top, area.Right(), area.Bottom());
+    frame.push_back(frame.front());
+    return frame;
+  }
+
+  // The pen of the frames, the axes and their ticks.
+  static Pen AxisPen() { return {kAxisColor, kAxisPoints, LineDash::Solid}; }
+
   AxisTicks ValueTicks(const PlotPanel& panel, double height) {
     const int intervals = std::clamp(static_cast<int>(height / Pt(kValueTickSpacing)),
                                      kMinValueIntervals, kMaxValueIntervals);
@@ -480,13 +490,8 @@ class Layout {
     if (plotPanel.marks) PlaceMarks(*plotPanel.marks, panel, x, y);
     PlaceLabels(plotPanel.labels, panel, x, y);
 
-    const Pen axisPen{kAxisColor, kAxisPoints, LineDash::Solid};
-    panel.axes.push_back({{{area.left, area.top},
-                           {area.Right(), area.top},
-                           {area.Right(), area.Bottom()},
-                           {area.left, area.Bottom()},
-                           {area.left, area.top}},
-                          axisPen});
+    const Pen axisPen = AxisPen();
+    panel.axes.push_back({Frame(area), axisPen});
     const double labelHeight = LineHeight(kLabelPoints);
     // On a panel too low for a label at every tick, a tick whose label would
     // touch the one below it goes without.
@@ -659,17 +664,11 @@ class Layout {
       ticks.points.push_back({at, area.Bottom()});
     }
     if (!ticks.points.empty()) built.surveyTicks.push_back(std::move(ticks));
-    const Pen axisPen{kAxisColor, kAxisPoints, LineDash::Solid};
-    built.axes.push_back({{{area.left, area.top},
-                           {area.Right(), area.top},
-                           {area.Right(), area.Bottom()},
-                           {area.left, area.Bottom()},
-                           {area.left, area.top}},
-                          axisPen});
+    built.axes.push_back({Frame(area), AxisPen()});
   }
 
   void PlaceStationAxis(const PlotRect& area, const Scale& x) {
-    const Pen axisPen{kAxisColor, kAxisPoints, LineDash::Solid};
+    const Pen axisPen = AxisPen();
     const double labelTop = area.Bottom() + Pt(kTickLength + kGap);
     for (size_t i = 0; i < frame_.stationTicks.values.size(); ++i) {
       const double at = x(frame_.stationTicks.values[i]);
