@@ -44,4 +44,18 @@ std::string OneLineTitle(std::string_view title);
 void AppendDelimitedField(std::string& out, std::string_view field,
                           std::string_view quoteWhenHolding);
 
+// Appends one record: its fields (each as AppendDelimitedField writes it)
+// separated by `separator`, then CR LF.
+template <class Fields>
+void AppendDelimitedRecord(std::string& out, const Fields& fields, char separator,
+                           std::string_view quoteWhenHolding) {
+  bool first = true;
+  for (const auto& field : fields) {
+    if (!first) out += separator;
+    first = false;
+    AppendDelimitedField(out, field, quoteWhenHolding);
+  }
+  out += "\r\n";
+}
+
 }  // namespace rz

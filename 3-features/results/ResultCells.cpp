@@ -120,4 +120,21 @@ void ClearResultsText(Grid& grid) {
   grid.MoveTo(1, kResultsStationCol);
 }
 
+std::vector<int> ShownResultsColumns(const Grid& grid) {
+  std::vector<int> columns;
+  for (int c = 0; c < grid.Cols(); ++c) {
+    if (grid.ColWidth(c) != 0 && !grid.TextMatrix(0, c).empty()) columns.push_back(c);
+  }
+  return columns;
+}
+
+int LastRowWithText(const Grid& grid) {
+  for (int r = grid.Rows() - 1; r >= 1; --r) {
+    for (int c = 0; c < grid.Cols(); ++c) {
+      if (!grid.TextMatrix(r, c).empty()) return r;
+    }
+  }
+  return 0;
+}
+
 }  // namespace rz

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/ResultsViewIndices.h"
 
@@ -115,5 +116,13 @@ class SurveyStationReader {
 // Empties the text (not the colours) of rows 1 to the last row, columns 0 to
 // 10, and leaves the current cell at row 1, column 0.
 void ClearResultsText(Grid& grid);
+
+// The results grid's columns on show to a spreadsheet: those with a width and
+// a title (the zero-width hole-number column and the untitled spare column
+// stay out).
+std::vector<int> ShownResultsColumns(const Grid& grid);
+
+// The last row below the titles holding any text (0 when none does).
+int LastRowWithText(const Grid& grid);
 
 }  // namespace rz

@@ -31,30 +31,8 @@ constexpr const char* kBreakStationPattern = "#######";
 // Characters of one row of the largest table, for reserving the text at once.
 constexpr size_t kRowSizeGuess = 64;
 
-// The columns on show: a width and a title.
-std::vector<int> ShownColumns(const Grid& grid) {
-  std::vector<int> columns;
-  for (int c = 0; c < grid.Cols(); ++c) {
-    if (grid.ColWidth(c) != 0 && !grid.TextMatrix(0, c).empty()) columns.push_back(c);
-  }
-  return columns;
-}
-
-int LastRowWithText(const Grid& grid) {
-  for (int r = grid.Rows() - 1; r >= 1; --r) {
-    for (int c = 0; c < grid.Cols(); ++c) {
-      if (!grid.TextMatrix(r, c).empty()) return r;
-    }
-  }
-  return 0;
-}
-
 void AppendRow(std::string& out, const std::vector<std::string_view>& fields) {
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendDelimitedField(out, fields[i], kQuoteWhenHolding);
-  }
-  out += kLineEnd;
+  AppendDelimitedRecord(out, fields, ',', kQuoteWhenHolding);
 }
 
 // A figure of the summary panel: a number followed by one of the view's units
@@ -146,7 +124,7 @@ class DecimalHoleDiameters {
 
 std::string ResultsCsvText(const frmMain& f) {
   const Grid& grid = f.Grid2;
-  const std::vector<int> columns = ShownColumns(grid);
+  const std::vector<int> columns = ShownResultsColumns(grid);
   const int lastRow = LastRowWithText(grid);
   // The decimal hole diameter follows the hole-size column.
   const auto hole = std::find(columns.begin(), columns.end(), kResultsHoleSizeCol);

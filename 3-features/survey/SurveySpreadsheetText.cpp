@@ -340,16 +340,15 @@ std::string SurveyBlockText(const frmMain& f, int top, int bottom, int left, int
   const Grid& grid = f.Grid1;
   std::string text;
   auto appendLine = [&](int row) {
+    std::vector<std::string> cells;
     for (int c = left; c <= right; ++c) {
-      if (c > left) text += kTab;
       // A title shows on one line in a spreadsheet's heading.
       // A hole size with its inch mark, so that a spreadsheet keeps it a text.
-      const std::string cell = row == 0            ? ColumnTitle(f, c)
-                               : c == kHoleSizeCol ? HoleSizeForSpreadsheet(grid.TextMatrix(row, c))
-                                                   : grid.TextMatrix(row, c);
-      AppendDelimitedField(text, cell, kSpreadsheetQuoteWhenHolding);
+      cells.push_back(row == 0            ? ColumnTitle(f, c)
+                      : c == kHoleSizeCol ? HoleSizeForSpreadsheet(grid.TextMatrix(row, c))
+                                          : grid.TextMatrix(row, c));
     }
-    text += kLineEnd;
+    AppendDelimitedRecord(text, cells, kTab, kSpreadsheetQuoteWhenHolding);
   };
   appendLine(0);
   for (int r = top; r <= bottom; ++r)
